@@ -1,0 +1,5 @@
+#include "auxiliary/frmPassword.h"
+
+frmPassword::frmPassword(App &app, QWidget *parent) : QDialog(parent), app_(app)
+{
+}

@@ -1,0 +1,5 @@
+#include "configsets/frmConfig.h"
+
+frmConfig::frmConfig(App &app, QWidget *parent) : QDialog(parent), app_(app)
+{
+}

@@ -1,0 +1,44 @@
+#include "core/EvmCore.h"
+
+#include "core/Conversions.h"
+#include "mainwindow/cSystemInfo.h"
+
+#include <QDate>
+#include <QTime>
+
+void EvmCore::OpenAppLog(const QString &FileName)
+{
+    QString osText;
+    {
+        cSystemInfo info;
+        osText = info.WinName() + QStringLiteral("  ") + info.WinVersion();
+    }
+    QString name = FileName.isEmpty() ? QStringLiteral("\\Applog.txt") : FileName;
+    if (!name.startsWith(QLatin1Char('\\')))
+        name.prepend(QLatin1Char('\\'));
+
+    // A log that cannot be created is no reason to stop: the program goes on
+    // without it, as it always did.
+    log_.create(programFile(name));
+
+    WriteLog(AppTitle + QStringLiteral(" Log File"), 0);
+    WriteLog(QStringLiteral("Ver. ") + AppVersion + QLatin1Char('.') + AppBuild, 0);
+    WriteLog(QStringLiteral("Operating system = ") + osText, 0);
+    WriteLog(shortDateText(QDate::currentDate()) + QLatin1Char(' ') + timeText(QTime::currentTime()), 0);
+    WriteLog(QString(), 0);
+}
+
+void EvmCore::WriteLog(const QString &Text, qint16 Level)
+{
+    if (Level > DebugLevel || !log_.isOpen())
+        return;
+    if (Level > 1)
+        log_.writeLine(QString(3 * (Level - 1), QLatin1Char(' ')) + Text);
+    else
+        log_.writeLine(Text);
+}
+
+void EvmCore::CloseAppLog()
+{
+    log_.close();
+}

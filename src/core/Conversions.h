@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// Number texts. Some of the program's texts show a non-negative number with
+// a leading blank where the sign would stand, others without.
+inline QString plainNumber(qint64 n)
+{
+    return QString::number(n);
+}
+inline QString signedNumber(qint64 n)
+{
+    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+// Upper-case hexadecimal without leading zeros; a negative 16-bit value shows
+// its two's complement ("FFFF" for -1).
+QString hexText(qint16 value);
+
+// A number in a pattern such as "0", "0.00" or "0.000", with the user's
+// decimal separator. Halves round away from zero.
+QString formatNumber(double value, const QString &pattern);
+
+// 24-bit colour values with red in the low byte: 255 red, 65280 green,
+// 16711680 blue.
+QColor colorFromValue(int value);
+int valueFromColor(const QColor &color);
+
+namespace Colors {
+constexpr int Black = 0;
+constexpr int Red = 255;
+constexpr int Green = 65280;
+constexpr int Blue = 16711680;
+constexpr int White = 16777215;
+} // namespace Colors
+
+// Twips: 1440 to the inch, 15 to a pixel at 96 dpi.
+constexpr int kTwipsPerPixel = 15;
+inline int twipsToPixels(double twips)
+{
+    return int(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5));
+}
+inline double pixelsToTwips(int pixels)
+{
+    return pixels * double(kTwipsPerPixel);
+}
+
+// IIfValue: a copy of `a` when the condition holds, else of `b`; both are
+// evaluated by the caller.
+template <typename T> T IIfValue(bool cond, const T &a, const T &b)
+{
+    return cond ? a : b;
+}
+
+class QDate;
+class QTime;
+// The host's short date format, and its time format with seconds (the
+// system's long time format less any time-zone name).
+QString shortDateText(const QDate &date);
+QString timeText(const QTime &time);

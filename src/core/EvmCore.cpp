@@ -1,0 +1,195 @@
+#include "core/EvmCore.h"
+
+#include "core/Conversions.h"
+#include "core/frmUSB.h"
+#include "platform/I2CAdapter.h"
+#include "platform/ProgramExit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+// What the core does before a main window stands behind it: the end of the
+// program ends the process, the polling timer is a remembered flag.
+class PlainHooks : public CoreHooks {
+public:
+    explicit PlainHooks(ProgramExit *exit) : exit_(exit) {}
+    void EndProgram() override
+    {
+        if (exit_)
+            exit_->endProcess();
+    }
+    bool pollingTimerEnabled() const override { return timer_; }
+    void setPollingTimerEnabled(bool enabled) override { timer_ = enabled; }
+    void setStatusLabelVisible(bool) override {}
+    void WritePrgReg(qint16, qint16, qint16, qint16) override {}
+    void setRegisterRowLabel(qint16, const QString &) override {}
+    void setBitButtonTooltip(qint16, qint16, const QString &) override {}
+
+private:
+    ProgramExit *exit_;
+    bool timer_ = false;
+};
+
+const QString kWarningTitle = QStringLiteral("Warning...");
+
+bool validRegister(qint16 reg)
+{
+    return reg >= 0 && reg < kRegisterCount;
+}
+
+} // namespace
+
+EvmCore::EvmCore(const Services &services)
+    : services_(services), plainHooks_(std::make_unique<PlainHooks>(services.exit)),
+      hooks_(plainHooks_.get()), usb_(std::make_unique<frmUSB>(*services.adapter))
+{
+    ProgramFolder = QCoreApplication::applicationDirPath();
+}
+
+EvmCore::~EvmCore() = default;
+
+void EvmCore::setHooks(CoreHooks *hooks)
+{
+    hooks_ = hooks ? hooks : plainHooks_.get();
+}
+
+QString EvmCore::programFile(const QString &name) const
+{
+    QString file = name;
+    while (file.startsWith(QLatin1Char('\\')) || file.startsWith(QLatin1Char('/')))
+        file.remove(0, 1);
+    return ProgramFolder + QDir::separator() + file;
+}
+
+MsgAnswer EvmCore::box(const QString &text, MsgButtons buttons, const QString &title, MsgIcon icon)
+{
+    return services_.messages->show(text, buttons, title, icon);
+}
+
+void EvmCore::rememberTimer(bool &remembered, bool &timerWasEnabled)
+{
+    // The polling timer is switched off at the first failed attempt, before
+    // any box can let a tick in; Retry puts back what it was.
+    if (!remembered) {
+        timerWasEnabled = hooks().pollingTimerEnabled();
+        remembered = true;
+    }
+    hooks().setPollingTimerEnabled(false);
+}
+
+void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
+{
+    if (!validRegister(Reg)) {
+        box(QStringLiteral("Invalid register in ReadEVM function."));
+        return;
+    }
+    if (NoEVM || DisableEVMCheck)
+        return;
+
+    qint16 attempts = 0;
+    bool failed = false;
+    bool remembered = false;
+    bool timerWasEnabled = false;
+    do {
+        ++attempts;
+        qint16 reg = Reg;
+        failed = usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeRead, EvmAddress, reg,
+                                               Regs[size_t(Reg)].Value)
+                 != 0;
+        if (failed)
+            rememberTimer(remembered, timerWasEnabled);
+        if (failed && attempts >= 5 && ReadBit(PGOODZ, 7) == 1 && !Loading) {
+            box(QStringLiteral("Vin is too low to read registers. The program will have to be "
+                               "re-started\rand the voltage increased in order to re-gain "
+                               "control of the EVM."));
+            break;
+        }
+        if (failed && attempts >= 5) {
+            WriteLog(QStringLiteral("Register ") + plainNumber(Reg) + QStringLiteral(" reading error."), 3);
+            if (Quiet)
+                break;
+            communicationFailure(Reg, Direction::Read, timerWasEnabled);
+            return;
+        }
+    } while (failed);
+
+    WriteLog(QStringLiteral("   Reading EVM Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
+                 + plainNumber(Regs[size_t(Reg)].Value) + QStringLiteral(" after read# ")
+                 + plainNumber(attempts),
+             3);
+}
+
+void EvmCore::WriteEVM(qint16 Reg)
+{
+    if (!validRegister(Reg)) {
+        box(QStringLiteral("Invalid register in WriteEVM function>"));
+        return;
+    }
+    if (NoEVM || DisableEVMCheck)
+        return;
+
+    qint16 attempts = 0;
+    bool failed = false;
+    bool remembered = false;
+    bool timerWasEnabled = false;
+    do {
+        ++attempts;
+        qint16 reg = Reg;
+        qint16 data = Regs[size_t(Reg)].Value;
+        failed = usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeWrite, EvmAddress, reg, data) != 0;
+        if (failed)
+            rememberTimer(remembered, timerWasEnabled);
+        if (failed && attempts >= 5) {
+            WriteLog(QStringLiteral("Error writing to register ") + signedNumber(Reg) + QLatin1Char('.'), 3);
+            communicationFailure(Reg, Direction::Write, timerWasEnabled);
+            return;
+        }
+    } while (failed);
+
+    WriteLog(QStringLiteral("   Writing EVM Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
+                 + plainNumber(Regs[size_t(Reg)].Value),
+             3);
+}
+
+void EvmCore::communicationFailure(qint16 Reg, Direction direction, bool timerWasEnabled)
+{
+    const QString first = direction == Direction::Read
+                              ? QStringLiteral("Communication error reading register ")
+                              : QStringLiteral("Communication error writing to register ");
+    const QString text = first + plainNumber(Reg) + QStringLiteral(".\r")
+                         + QStringLiteral("Verify power and USB connections and click 'Retry' when "
+                                          "ready to continue working with EVM.\r")
+                         + QStringLiteral("Click 'Abort' to terminate program.\r")
+                         + QStringLiteral("Click 'Ignore' to terminate communications and continue "
+                                          "program.");
+    const MsgAnswer answer = box(text, MsgButtons::AbortRetryIgnore, kWarningTitle);
+
+    NoEVM = true;
+    usb().Hk47mRW1.AdapterClose();
+    switch (answer) {
+    case MsgAnswer::Abort:
+        hooks().EndProgram();
+        return;
+    case MsgAnswer::Retry:
+        NoEVM = false;
+        hooks().setStatusLabelVisible(false);
+        hooks().setPollingTimerEnabled(timerWasEnabled);
+        DetectHardware(REG_CTRL, CON_CTRL);
+        return;
+    default: // Ignore
+        Regs[size_t(Reg)].Value = -1;
+        hooks().setStatusLabelVisible(true);
+        return;
+    }
+}
+
+qint16 EvmCore::ReadBit(qint16 Reg, qint16 Bit)
+{
+    if (!validRegister(Reg) || Bit < 0 || Bit > 7) {
+        box(QStringLiteral("Invalid entry in ReadBit Function."));
+        return -1;
+    }
+    return qint16((Regs[size_t(Reg)].Value >> Bit) & 1);
+}

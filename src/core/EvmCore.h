@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/AppLog.h"
+#include "core/Constants.h"
+#include "core/CoreHooks.h"
+#include "core/RegRecord.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Services.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class frmUSB;
+
+// The EVM core: the register table, register access through the adapter
+// with retries and the communication-error dialog, bit-field writes, the
+// hardware detection and the application log, with the flags they share.
+class EvmCore {
+public:
+    explicit EvmCore(const Services &services);
+    ~EvmCore();
+    EvmCore(const EvmCore &) = delete;
+    EvmCore &operator=(const EvmCore &) = delete;
+
+    // Shared state.
+    std::array<RegRecord, kRegisterCount> Regs;
+    bool NoEVM = false;           // chip traffic switched off
+    bool DisableEVMCheck = false; // the command-line switch
+    bool Loading = false;         // the start-up is running
+    qint16 DebugLevel = 0;        // highest log level written
+    QString AppTitle;
+    QString DeviceName;
+
+    // The program folder (the executable's folder; tests point it elsewhere)
+    // and a file in it.
+    QString ProgramFolder;
+    QString programFile(const QString &name) const;
+
+    const Services &services() const { return services_; }
+    frmUSB &usb() { return *usb_; }
+
+    // The UI behind the core; nullptr restores the plain stand-in.
+    void setHooks(CoreHooks *hooks);
+    CoreHooks &hooks() { return *hooks_; }
+
+    // Register table.
+    void InitRegisterTable();
+
+    // Register access.
+    void ReadEVM(qint16 Reg, bool Quiet);
+    void WriteEVM(qint16 Reg);
+    qint16 ReadBit(qint16 Reg, qint16 Bit);
+
+    // Bit fields and conversions.
+    void WriteEVMBits(qint16 Reg, qint16 StartBit, qint16 NBits, qint16 Value);
+    QString CBIT(qint16 Value, bool StripZeros, qint16 Width);
+    // The value of an "&H" text; no value when it overflows 32767.
+    std::optional<qint16> HexToInt(const QString &Text);
+
+    // Hardware detection.
+    void DetectHardware(qint16 RegA, qint16 RegB);
+
+    // Application log.
+    void OpenAppLog(const QString &FileName);
+    void WriteLog(const QString &Text, qint16 Level);
+    void CloseAppLog();
+    bool appLogOpen() const { return log_.isOpen(); }
+
+    MsgAnswer box(const QString &text, MsgButtons buttons = MsgButtons::OK,
+                  const QString &title = kDefaultBoxTitle, MsgIcon icon = MsgIcon::None);
+
+private:
+    enum class Direction { Read, Write };
+    void communicationFailure(qint16 Reg, Direction direction, bool timerWasEnabled);
+    void rememberTimer(bool &remembered, bool &timerWasEnabled);
+
+    Services services_;
+    std::unique_ptr<CoreHooks> plainHooks_;
+    CoreHooks *hooks_ = nullptr;
+    std::unique_ptr<frmUSB> usb_;
+    AppLog log_;
+};

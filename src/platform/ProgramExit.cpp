@@ -1,0 +1,12 @@
+#include "platform/ProgramExit.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void RealProgramExit::endProcess()
+{
+    // Like the original's End statement: no further unload handling runs and
+    // nothing is saved. Every log line is already on disk.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/controls/ClickHandler.h"
+
+#include <QPushButton>
+
+// A three-D command button: a user's click runs its click handler, and so
+// does press() from code, except while the button's own click handler is
+// running (then the press does nothing). It carries a text colour, a back
+// colour and a tag, as the original's buttons did.
+class CommandButton3D : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton3D(const QString &caption = QString(), QWidget *parent = nullptr);
+
+    void setClickHandler(std::function<void()> handler) { click_.set(std::move(handler)); }
+    void press() { click_.run(true); }
+    bool clickRunning() const { return click_.running(); }
+
+    // Colour values: 24-bit, red in the low byte. -1 is the system's colour.
+    void setForeColor(int value);
+    int foreColor() const { return foreColor_; }
+    void setBackColor(int value);
+    int backColor() const { return backColor_; }
+
+    int Tag = 0;
+
+private:
+    void applyColors();
+    ClickHandler click_;
+    int foreColor_ = -1;
+    int backColor_ = -1;
+};

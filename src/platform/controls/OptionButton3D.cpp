@@ -1,0 +1,33 @@
+#include "platform/controls/OptionButton3D.h"
+
+#include "core/Conversions.h"
+
+#include <QSignalBlocker>
+
+OptionButton3D::OptionButton3D(const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            click_.run();
+    });
+}
+
+void OptionButton3D::setValue(bool selected)
+{
+    if (selected) {
+        setChecked(true); // runs the handler through toggled() when it changes
+        return;
+    }
+    // Clearing one button of an exclusive group needs the group switched off.
+    const QSignalBlocker block(this);
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}
+
+void OptionButton3D::setForeColor(int value)
+{
+    setStyleSheet(QStringLiteral("color: %1;").arg(colorFromValue(value).name()));
+}

@@ -1,0 +1,16 @@
+#include "platform/controls/Slider.h"
+
+Slider::Slider(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+{
+    connect(this, &QSlider::valueChanged, this, [this](int) {
+        if (!fromCode_)
+            scroll_.run();
+    });
+}
+
+void Slider::setValueFromCode(int value)
+{
+    fromCode_ = true;
+    setValue(value);
+    fromCode_ = false;
+}
