@@ -15,3 +15,7 @@ void frmRegisters::setRowLabel(qint16, const QString &)
 void frmRegisters::setBitTooltip(qint16, qint16, const QString &)
 {
 }
+
+void frmRegisters::SetRegBit(qint16, qint16, qint16)
+{
+}
