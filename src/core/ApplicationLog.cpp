@@ -30,12 +30,9 @@ void EvmCore::OpenAppLog(const QString &FileName)
 
 void EvmCore::WriteLog(const QString &Text, qint16 Level)
 {
-    if (Level > DebugLevel || !log_.isOpen())
+    if (!logs(Level))
         return;
-    if (Level > 1)
-        log_.writeLine(QString(3 * (Level - 1), QLatin1Char(' ')) + Text);
-    else
-        log_.writeLine(Text);
+    log_.writeLine(Text, Level > 1 ? 3 * (Level - 1) : 0);
 }
 
 void EvmCore::CloseAppLog()

@@ -31,9 +31,11 @@ void EvmCore::WriteEVMBits(qint16 Reg, qint16 StartBit, qint16 NBits, qint16 Val
     if (!NoEVM)
         WriteEVM(Reg);
 
-    WriteLog(QStringLiteral("Value = ") + signedNumber(Value) + QStringLiteral(", StartBit = ")
-                 + signedNumber(StartBit),
-             4);
+    if (logs(4)) {
+        WriteLog(QStringLiteral("Value = ") + signedNumber(Value) + QStringLiteral(", StartBit = ")
+                     + signedNumber(StartBit),
+                 4);
+    }
     WriteLog(QStringLiteral("Register ") + signedNumber(Reg) + QStringLiteral(" updated to ")
                  + signedNumber(stored),
              3);
@@ -83,6 +85,7 @@ std::optional<qint16> EvmCore::HexToInt(const QString &Text)
             return std::nullopt; // overflow: the caller keeps what it had
     }
     const qint16 value = qint16(result);
-    WriteLog(QStringLiteral("Hex ") + Text + QStringLiteral(" converted to integer ") + plainNumber(value), 4);
+    if (logs(4))
+        WriteLog(QStringLiteral("Hex ") + Text + QStringLiteral(" converted to integer ") + plainNumber(value), 4);
     return value;
 }

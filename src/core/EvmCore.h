@@ -64,6 +64,8 @@ public:
     // Application log.
     void OpenAppLog(const QString &FileName);
     void WriteLog(const QString &Text, qint16 Level);
+    // Whether a line of that level would be written (saves building it).
+    bool logs(qint16 Level) const { return Level <= DebugLevel && log_.isOpen(); }
     void CloseAppLog();
     bool appLogOpen() const { return log_.isOpen(); }
 

@@ -1,0 +1,345 @@
+#include "CoreFixture.h"
+
+#include <QTest>
+
+using Transfer = SimulatedEvm::Transfer;
+
+namespace {
+
+const QString kLowVin = QStringLiteral(
+    "Vin is too low to read registers. The program will have to be re-started\r"
+    "and the voltage increased in order to re-gain control of the EVM.");
+
+QString commError(bool reading, int reg)
+{
+    return (reading ? QStringLiteral("Communication error reading register ")
+                    : QStringLiteral("Communication error writing to register "))
+           + QString::number(reg)
+           + QStringLiteral(".\rVerify power and USB connections and click 'Retry' when ready to "
+                            "continue working with EVM.\rClick 'Abort' to terminate program.\r"
+                            "Click 'Ignore' to terminate communications and continue program.");
+}
+
+QList<Transfer> reads(qint16 reg, int count, qint16 data, qint32 status)
+{
+    return QList<Transfer>(count, Transfer{I2CAdapter::ModeRead, reg, data, status});
+}
+
+} // namespace
+
+class TestRegisterAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void registerTableAfterInit();
+    void rowLabelsAndTooltips();
+    void readBit_data();
+    void readBit();
+    void readSucceedsFirstTime();
+    void readSucceedsAtThirdAttempt();
+    void fiveFailedReads_data();
+    void fiveFailedReads();
+    void failedPgoodzReadShowsNotice();
+    void communicationDialog_data();
+    void communicationDialog();
+    void badRegister_data();
+    void badRegister();
+    void switchedOff_data();
+    void switchedOff();
+    void writeSendsStoredValue();
+};
+
+void TestRegisterAccess::registerTableAfterInit()
+{
+    CoreFixture f;
+    const std::array<qint16, 13> defaults = {0, 255, 192, 255, 176, 0, 0, 6, 35, 0, 0, 0, 0};
+    const QStringList names = {"VERSION",  "PGOODZ",  "MASK",     "REG_CTRL", "CON_CTRL",
+                               "CON_CTRL2", "DEFCORE", "DEFSLEW", "LDO_CTRL", "LED1_ON",
+                               "LED1_PER", "LED2_ON", "LED2_PER"};
+    for (size_t r = 0; r < 13; ++r) {
+        QCOMPARE(f.core.Regs[r].Name, names[qsizetype(r)]);
+        QCOMPARE(f.core.Regs[r].Default, defaults[r]);
+        QCOMPARE(f.core.Regs[r].Value, defaults[r]);
+    }
+    QCOMPARE(f.core.Regs[1].BitName[7], QStringLiteral("Pwr Fail"));
+    QCOMPARE(f.core.Regs[4].BitName[3], QStringLiteral("LO RIPPLE"));
+    QCOMPARE(f.core.Regs[5].BitName[6], QStringLiteral("CORE ADJ ALLOWED"));
+    QCOMPARE(f.core.Regs[8].BitName[0], QStringLiteral("LDO1_0"));
+    QCOMPARE(f.core.Regs[9].BitName[0], QStringLiteral("LED1 ON0"));
+    QCOMPARE(f.core.Regs[12].BitName[7], QStringLiteral("LED2_2"));
+    QCOMPARE(f.core.Regs[0].BitName[0], QStringLiteral("B0"));
+}
+
+void TestRegisterAccess::rowLabelsAndTooltips()
+{
+    TestServices ts;
+    EvmCore core(ts.services());
+    RecordingHooks hooks(ts.exit);
+    core.setHooks(&hooks);
+    core.InitRegisterTable();
+
+    QCOMPARE(hooks.labels.value(0), QStringLiteral("VERSION - 00h"));
+    QCOMPARE(hooks.labels.value(1), QStringLiteral("PGOODZ - 01h"));
+    QCOMPARE(hooks.labels.value(10), QStringLiteral("LED1_PER - 0Ah"));
+    QCOMPARE(hooks.labels.value(12), QStringLiteral("LED2_PER - 0Ch"));
+    QCOMPARE(hooks.tooltips.value(1 * 8 + 7), QStringLiteral("Pwr Fail"));
+    QCOMPARE(hooks.tooltips.value(0 * 8 + 0), QStringLiteral("B0"));
+    // Bit by bit, and within each bit row by row.
+    QCOMPARE(hooks.tooltipOrder.size(), 104);
+    QCOMPARE(hooks.tooltipOrder.mid(0, 3), (QList<int>{0, 8, 16}));
+    QCOMPARE(hooks.tooltipOrder.at(13), 1);
+    // Each row shows its power-on value, whole, in register order.
+    QCOMPARE(hooks.rows.size(), 13);
+    QCOMPARE(hooks.rows.at(2), (RecordingHooks::RowWrite{2, 192, 0, 0}));
+    QCOMPARE(hooks.rows.at(12), (RecordingHooks::RowWrite{12, 0, 0, 0}));
+}
+
+void TestRegisterAccess::readBit_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("set bit") << 1 << 7 << 255 << 1 << false;
+    QTest::newRow("clear bit") << 2 << 0 << 192 << 0 << false;
+    QTest::newRow("no value reads 1") << 3 << 4 << -1 << 1 << false;
+    QTest::newRow("bit 8") << 3 << 8 << 0 << -1 << true;
+    QTest::newRow("register 13") << 13 << 0 << 0 << -1 << true;
+    QTest::newRow("negative bit") << 3 << -1 << 0 << -1 << true;
+}
+
+void TestRegisterAccess::readBit()
+{
+    QFETCH(int, reg);
+    QFETCH(int, bit);
+    QFETCH(int, stored);
+    QFETCH(int, result);
+    QFETCH(bool, message);
+    CoreFixture f;
+    if (reg < 13)
+        f.core.Regs[size_t(reg)].Value = qint16(stored);
+    if (message)
+        f.ts.boxes.expect(QStringLiteral("Invalid entry in ReadBit Function."));
+    QCOMPARE(int(f.core.ReadBit(qint16(reg), qint16(bit))), result);
+    QVERIFY(f.ts.boxes.allShown());
+}
+
+void TestRegisterAccess::readSucceedsFirstTime()
+{
+    CoreFixture f;
+    f.ts.evm.chip[DEFCORE] = 16;
+    f.core.ReadEVM(DEFCORE, false);
+    QCOMPARE(f.core.Regs[DEFCORE].Value, qint16(16));
+    QCOMPARE(f.ts.evm.transfers, reads(DEFCORE, 1, 16, 0));
+    QCOMPARE(f.newLogLines(), QStringList{QStringLiteral("         Reading EVM Reg 6 = 16 after read# 1")});
+    QVERIFY(f.hooks.timerEnabled);
+}
+
+void TestRegisterAccess::readSucceedsAtThirdAttempt()
+{
+    CoreFixture f;
+    f.ts.evm.chip[DEFSLEW] = 5;
+    f.ts.evm.failNextTransfers(2);
+    f.core.ReadEVM(DEFSLEW, false);
+    QCOMPARE(f.core.Regs[DEFSLEW].Value, qint16(5));
+    QCOMPARE(f.ts.evm.transfers.size(), 3);
+    QCOMPARE(f.newLogLines(), QStringList{QStringLiteral("         Reading EVM Reg 7 = 5 after read# 3")});
+    // Switched off at the first failure; a later success does not restore it.
+    QVERIFY(!f.hooks.timerEnabled);
+    QVERIFY(!f.core.NoEVM);
+}
+
+void TestRegisterAccess::fiveFailedReads_data()
+{
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<bool>("loading");
+    QTest::addColumn<int>("pgoodz");
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("quiet, power good") << true << false << 0x7F << false;
+    QTest::newRow("quiet, power fail bit") << true << false << 0xFF << true;
+    QTest::newRow("quiet, power fail bit, loading") << true << true << 0xFF << false;
+    QTest::newRow("loud, power fail bit") << false << false << 0x80 << true;
+}
+
+void TestRegisterAccess::fiveFailedReads()
+{
+    QFETCH(bool, quiet);
+    QFETCH(bool, loading);
+    QFETCH(int, pgoodz);
+    QFETCH(bool, notice);
+    CoreFixture f;
+    f.core.Loading = loading;
+    f.core.Regs[PGOODZ].Value = qint16(pgoodz);
+    f.ts.evm.failRegister(REG_CTRL);
+    if (notice)
+        f.ts.boxes.expect(kLowVin);
+
+    f.core.ReadEVM(REG_CTRL, quiet);
+
+    QVERIFY(f.ts.boxes.allShown());
+    QCOMPARE(f.ts.evm.transfers, reads(REG_CTRL, 5, -1, 1));
+    QCOMPARE(f.core.Regs[REG_CTRL].Value, qint16(-1));
+    QStringList expected;
+    if (!notice)
+        expected << QStringLiteral("      Register 3 reading error.");
+    expected << QStringLiteral("         Reading EVM Reg 3 = -1 after read# 5");
+    QCOMPARE(f.newLogLines(), expected);
+    QVERIFY(!f.core.NoEVM);
+    QVERIFY(f.ts.evm.isOpen());
+    QVERIFY(!f.hooks.timerEnabled);
+}
+
+void TestRegisterAccess::failedPgoodzReadShowsNotice()
+{
+    // Power good stored, but the failed read itself leaves -1 in PGOODZ,
+    // whose power-fail bit then reads 1: the poll's quiet read shows the notice.
+    CoreFixture f;
+    f.core.Regs[PGOODZ].Value = 0;
+    f.ts.evm.failRegister(PGOODZ);
+    f.ts.boxes.expect(kLowVin);
+    f.core.ReadEVM(PGOODZ, true);
+    QVERIFY(f.ts.boxes.allShown());
+    QCOMPARE(f.core.Regs[PGOODZ].Value, qint16(-1));
+}
+
+void TestRegisterAccess::communicationDialog_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<int>("answer");
+    for (bool reading : {true, false}) {
+        const char *what = reading ? "read" : "write";
+        QTest::addRow("%s, Abort", what) << reading << int(MsgAnswer::Abort);
+        QTest::addRow("%s, Retry", what) << reading << int(MsgAnswer::Retry);
+        QTest::addRow("%s, Ignore", what) << reading << int(MsgAnswer::Ignore);
+    }
+}
+
+void TestRegisterAccess::communicationDialog()
+{
+    QFETCH(bool, reading);
+    QFETCH(int, answer);
+    CoreFixture f;
+    f.core.Regs[PGOODZ].Value = 0; // no low-input-voltage notice
+    f.core.Regs[CON_CTRL2].Value = 0x41;
+    f.hooks.statusLabelVisible = answer == int(MsgAnswer::Retry);
+    f.ts.evm.failNextTransfers(5);
+    f.ts.boxes.expect(commError(reading, CON_CTRL2), MsgAnswer(answer), MsgButtons::AbortRetryIgnore,
+                      QStringLiteral("Warning..."));
+
+    bool ended = false;
+    try {
+        if (reading)
+            f.core.ReadEVM(CON_CTRL2, false);
+        else
+            f.core.WriteEVM(CON_CTRL2);
+    } catch (const ProgramEnded &) {
+        ended = true;
+    }
+
+    QVERIFY(f.ts.boxes.allShown());
+    QCOMPARE(f.ts.evm.closeCalls, 1);
+    const QString failureLine = reading ? QStringLiteral("      Register 5 reading error.")
+                                        : QStringLiteral("      Error writing to register  5.");
+    QCOMPARE(f.newLogLines().value(0), failureLine);
+    switch (MsgAnswer(answer)) {
+    case MsgAnswer::Abort:
+        QVERIFY(ended);
+        QCOMPARE(f.hooks.endProgramCalls, 1);
+        QVERIFY(f.core.NoEVM);
+        break;
+    case MsgAnswer::Retry: {
+        QVERIFY(!ended);
+        // The detection ran again: the adapter is open and REG_CTRL was read.
+        QVERIFY(!f.core.NoEVM);
+        QVERIFY(!f.hooks.statusLabelVisible);
+        QVERIFY(f.hooks.timerEnabled);
+        QVERIFY(f.ts.evm.isOpen());
+        QCOMPARE(f.ts.evm.transfers.size(), 6);
+        QCOMPARE(f.ts.evm.transfers.last(), (Transfer{I2CAdapter::ModeRead, REG_CTRL, 255, 0}));
+        // The failed register is not tried again in this call.
+        QCOMPARE(f.core.Regs[CON_CTRL2].Value, qint16(reading ? -1 : 0x41));
+        break;
+    }
+    default:
+        QVERIFY(!ended);
+        QVERIFY(f.core.NoEVM);
+        QVERIFY(f.hooks.statusLabelVisible);
+        QCOMPARE(f.core.Regs[CON_CTRL2].Value, qint16(-1));
+        QVERIFY(!f.hooks.timerEnabled);
+        // Communications are off from now on.
+        f.ts.evm.clearRecord();
+        f.core.ReadEVM(REG_CTRL, false);
+        f.core.WriteEVM(REG_CTRL);
+        QVERIFY(f.ts.evm.transfers.isEmpty());
+        break;
+    }
+}
+
+void TestRegisterAccess::badRegister_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<bool>("noEvm");
+    QTest::addColumn<QString>("message");
+    const QString readMsg = QStringLiteral("Invalid register in ReadEVM function.");
+    const QString writeMsg = QStringLiteral("Invalid register in WriteEVM function>");
+    QTest::newRow("read 13") << true << 13 << false << readMsg;
+    QTest::newRow("read 13 without EVM") << true << 13 << true << readMsg;
+    QTest::newRow("read -1") << true << -1 << false << readMsg;
+    QTest::newRow("write 13") << false << 13 << false << writeMsg;
+    QTest::newRow("write -1 without EVM") << false << -1 << true << writeMsg;
+}
+
+void TestRegisterAccess::badRegister()
+{
+    QFETCH(bool, reading);
+    QFETCH(int, reg);
+    QFETCH(bool, noEvm);
+    QFETCH(QString, message);
+    CoreFixture f;
+    f.core.NoEVM = noEvm;
+    f.ts.boxes.expect(message);
+    if (reading)
+        f.core.ReadEVM(qint16(reg), false);
+    else
+        f.core.WriteEVM(qint16(reg));
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QVERIFY(f.newLogLines().isEmpty());
+}
+
+void TestRegisterAccess::switchedOff_data()
+{
+    QTest::addColumn<bool>("noEvm");
+    QTest::addColumn<bool>("disabled");
+    QTest::newRow("no EVM") << true << false;
+    QTest::newRow("command-line switch") << false << true;
+}
+
+void TestRegisterAccess::switchedOff()
+{
+    QFETCH(bool, noEvm);
+    QFETCH(bool, disabled);
+    CoreFixture f;
+    f.core.NoEVM = noEvm;
+    f.core.DisableEVMCheck = disabled;
+    f.ts.evm.chip[MASK] = 0x12;
+    f.core.ReadEVM(MASK, false);
+    f.core.WriteEVM(MASK);
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QCOMPARE(f.core.Regs[MASK].Value, qint16(192));
+    QVERIFY(f.newLogLines().isEmpty());
+}
+
+void TestRegisterAccess::writeSendsStoredValue()
+{
+    CoreFixture f;
+    f.core.Regs[LDO_CTRL].Value = 0x45;
+    f.core.WriteEVM(LDO_CTRL);
+    QCOMPARE(f.ts.evm.transfers, (QList<Transfer>{{I2CAdapter::ModeWrite, LDO_CTRL, 0x45, 0}}));
+    QCOMPARE(f.ts.evm.chip[LDO_CTRL], quint8(0x45));
+    QCOMPARE(f.newLogLines(), QStringList{QStringLiteral("         Writing EVM Reg 8 = 69")});
+}
+
+QTEST_MAIN(TestRegisterAccess)
+#include "tst_registeraccess.moc"

@@ -86,8 +86,8 @@ struct TestServices {
 
     Services services() { return Services{&boxes, &exit, &settings, &evm}; }
 
-    // The application log's lines as written (CR LF split, last empty part
-    // dropped). Fails the test on a bare LF.
+    // The application log's lines as written (CR LF split), also while the
+    // log is open. Fails the test on a bare LF.
     QStringList logLines() const;
     QByteArray logBytes() const;
 };
