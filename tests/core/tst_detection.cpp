@@ -36,6 +36,25 @@ struct DetectionFixture : CoreFixture {
     }
 };
 
+// An adapter control that lists several free adapters.
+class TwoAdapters : public NoAdapter {
+public:
+    qint32 AdapterListFree(qint32 flag, qint32 &count, QString &names) override
+    {
+        flags.append(flag);
+        count = 2;
+        names = QStringLiteral("JX5810-A,JX5810-B");
+        return 0;
+    }
+    qint32 AdapterOpen(const QString &name) override
+    {
+        opened.append(name);
+        return 0;
+    }
+    QList<qint32> flags;
+    QStringList opened;
+};
+
 } // namespace
 
 class TestDetection : public QObject {
@@ -47,6 +66,7 @@ private slots:
     void boardWithoutEvm();
     void firstRegisterAnswers();
     void secondRegisterAnswers();
+    void opensTheFirstFreeAdapter();
 };
 
 void TestDetection::noBoard_data()
@@ -124,6 +144,18 @@ void TestDetection::secondRegisterAnswers()
     QVERIFY(!f.core.NoEVM);
     QCOMPARE(f.ts.evm.transfers.size(), 6);
     QCOMPARE(f.ts.evm.transfers.last(), (Transfer{I2CAdapter::ModeRead, CON_CTRL, 176, 0}));
+}
+
+void TestDetection::opensTheFirstFreeAdapter()
+{
+    TestServices ts;
+    TwoAdapters adapter;
+    Services services = ts.services();
+    services.adapter = &adapter;
+    EvmCore core(services);
+    QVERIFY(core.usb().OpenFirstFreeDevice());
+    QCOMPARE(adapter.flags, QList<qint32>{1});
+    QCOMPARE(adapter.opened, QStringList{QStringLiteral("JX5810-A")});
 }
 
 QTEST_MAIN(TestDetection)
