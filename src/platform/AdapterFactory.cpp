@@ -28,7 +28,8 @@ std::unique_ptr<I2CAdapter> createI2cDevAdapter(const SettingsStore &settings)
 {
 #ifdef __linux__
     I2cDevOptions options;
-    options.device = settings.value(QStringLiteral("Adapter"), QStringLiteral("Device")).toString().trimmed();
+    options.device =
+        settings.value(QStringLiteral("Adapter"), QStringLiteral("Device")).toString().trimmed();
     return std::make_unique<I2cDevAdapter>(PosixI2cSystem::instance(), options);
 #else
     Q_UNUSED(settings);
@@ -40,8 +41,9 @@ std::unique_ptr<I2CAdapter> createI2cDevAdapter(const SettingsStore &settings)
 
 QString configuredAdapterBackend(const SettingsStore &settings)
 {
-    const QString fromEnvironment =
-        QProcessEnvironment::systemEnvironment().value(QStringLiteral("QMX8134X_ADAPTER")).trimmed();
+    const QString fromEnvironment = QProcessEnvironment::systemEnvironment()
+                                        .value(QStringLiteral("QMX8134X_ADAPTER"))
+                                        .trimmed();
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString fromSettings =
@@ -64,8 +66,9 @@ std::unique_ptr<I2CAdapter> createAdapter(const QString &backend, const Settings
         *error = QStringLiteral("Unknown adapter backend \"%1\" (from QMX8134X_ADAPTER or the "
                                 "setting Adapter/Backend); known: %2. Going on without "
                                 "an adapter.")
-                     .arg(backend, defaultBackend().isEmpty() ? kSimulator
-                                                              : kSimulator + QStringLiteral(", ") + kI2cDev);
+                     .arg(backend, defaultBackend().isEmpty()
+                                       ? kSimulator
+                                       : kSimulator + QStringLiteral(", ") + kI2cDev);
     }
     return std::make_unique<NoAdapter>();
 }

@@ -66,7 +66,8 @@ qint32 I2cDevAdapter::AdapterOpen(const QString &name)
     const bool known = std::any_of(usable.begin(), usable.end(),
                                    [&](const I2cBus &bus) { return bus.node == name; });
     if (!known) {
-        qCWarning(lcI2cDev) << name << "is not a USB bus nor the bus of the setting Adapter/Device";
+        qCWarning(lcI2cDev) << name
+                            << "is neither a USB bus nor the bus the setting Adapter/Device names";
         return ENODEV;
     }
     int fd = -1;
@@ -90,8 +91,7 @@ qint32 I2cDevAdapter::AdapterClose()
     return 0;
 }
 
-qint32 I2cDevAdapter::AdapterI2CByte(qint32 mode, qint16 deviceAddress, qint16 &reg,
-                                     qint16 &data)
+qint32 I2cDevAdapter::AdapterI2CByte(qint32 mode, qint16 deviceAddress, qint16 &reg, qint16 &data)
 {
     const bool reading = mode == ModeRead;
     if (reading)
@@ -115,8 +115,13 @@ qint32 I2cDevAdapter::AdapterI2CByte(qint32 mode, qint16 deviceAddress, qint16 &
 QList<I2cBus> I2cDevAdapter::usableBuses() const
 {
     const QList<I2cBus> buses = scanI2cBuses(options_.sysfsRoot);
-    if (!options_.device.isEmpty())
-        return busesNamed(buses, options_.device);
+    if (!options_.device.isEmpty()) {
+        const QList<I2cBus> named = busesNamed(buses, options_.device);
+        if (named.isEmpty())
+            qCWarning(lcI2cDev) << "the setting Adapter/Device" << options_.device
+                                << "names no i2c-dev bus";
+        return named;
+    }
     QList<I2cBus> usb;
     std::copy_if(buses.begin(), buses.end(), std::back_inserter(usb),
                  [](const I2cBus &bus) { return bus.onUsb; });
@@ -157,7 +162,8 @@ int I2cDevAdapter::openAndLock(const QString &node, int &fd)
 int I2cDevAdapter::prepare(int fd)
 {
     unsigned long functions = 0;
-    if (const int result = system_.ioctl(fd, I2C_FUNCS, reinterpret_cast<unsigned long>(&functions));
+    if (const int result =
+            system_.ioctl(fd, I2C_FUNCS, reinterpret_cast<unsigned long>(&functions));
         result < 0) {
         qCWarning(lcI2cDev) << "I2C_FUNCS failed:" << errorText(-result);
         return -result;
@@ -178,7 +184,8 @@ int I2cDevAdapter::select(int address)
 {
     if (address == selected_)
         return 0;
-    if (const int result = system_.ioctl(fd_, I2C_SLAVE, static_cast<unsigned long>(address)); result < 0)
+    if (const int result = system_.ioctl(fd_, I2C_SLAVE, static_cast<unsigned long>(address));
+        result < 0)
         return -result;
     selected_ = address;
     return 0;

@@ -40,10 +40,10 @@ public:
     qint32 AdapterListFree(qint32 flag, qint32 &count, QString &names) override;
     qint32 AdapterOpen(const QString &name) override;
     qint32 AdapterClose() override;
-    qint32 AdapterI2CByte(qint32 mode, qint16 deviceAddress, qint16 &reg,
-                          qint16 &data) override;
+    qint32 AdapterI2CByte(qint32 mode, qint16 deviceAddress, qint16 &reg, qint16 &data) override;
 
     bool isOpen() const { return fd_ >= 0; }
+    const I2cDevOptions &options() const { return options_; }
 
 private:
     QList<I2cBus> usableBuses() const;
