@@ -38,6 +38,8 @@ mdiMain::mdiMain(App &app, QWidget *parent)
     createToolbar();
     createCentralArea();
     createStatusBar();
+    // The design scale; the first layout settles the rest.
+    resize(twipsToPixels(MainLayout::kDesignWidth), height());
 }
 
 mdiMain::~mdiMain() = default;
@@ -235,6 +237,20 @@ void mdiMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     MDIForm_Resize();
+}
+
+void mdiMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The window opens in the middle of its screen, at the size its first
+    // layout gave it.
+    if (placed_)
+        return;
+    placed_ = true;
+    const QRect area = screen()->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+         area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void mdiMain::changeEvent(QEvent *event)

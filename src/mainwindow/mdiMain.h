@@ -96,6 +96,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -129,6 +130,7 @@ private:
     double scaleRatio_ = 0;
     qint16 scaledUnit_ = 0;
     bool applyingLayout_ = false;
+    bool placed_ = false;
     QSize requestedSize_;
     QSize sizeBeforeRequest_;
     QString helpDialogFile_; // the common dialog's file name, kept between uses
