@@ -2,4 +2,6 @@
 
 frmTest::frmTest(App &app, QWidget *parent) : QDialog(parent), app_(app)
 {
+    setObjectName(QStringLiteral("frmTest"));
+    setWindowTitle(QStringLiteral("EVM Test Mode"));
 }

@@ -2,4 +2,6 @@
 
 frmConfig::frmConfig(App &app, QWidget *parent) : QDialog(parent), app_(app)
 {
+    setObjectName(QStringLiteral("frmConfig"));
+    setWindowTitle(QStringLiteral("Configuration"));
 }

@@ -1,19 +1,137 @@
 #pragma once
 
+#include "mainwindow/MainLayout.h"
+
 #include <QMainWindow>
+#include <memory>
 
 class App;
+class MainCommands;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QToolBar;
 
 // The main window: a multiple-document parent whose one child is the
-// control panel.
+// control panel, with the program's menus, toolbar, status bar and the
+// bottom strip with the logo and the title banner.
 class mdiMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit mdiMain(App &app, QWidget *parent = nullptr);
+    ~mdiMain() override;
 
+    // Start-up and shutdown.
+    void MDIForm_Load();
     // The one way out of the program. Does not return.
     void EndProgram();
+    void MDIForm_Unload();
+
+    // Layout and status bar.
+    void MDIForm_Resize();
+    void StatusBar1_PanelClick();
+    qint32 ScaleSize(qint32 Value, qint32 Max, qint32 Min) const;
+    double ScaleRatio() const { return scaleRatio_; }
+    qint16 ScaledUnit() const { return scaledUnit_; }
+
+    // Commands.
+    void Toolbar1_ButtonClick(const QString &Key);
+    void GetHelp();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileConfig_Click(int Index);
+    void mnuFileExit_Click();
+    void mnuPrintInputs_Click();
+    void mnuPrintSetup_Click();
+    void mnuAnalysisReg_Click();
+    void mnuAnalysisTest_Click();
+    void mnuDevices_Click();
+    void mnuHelpAbout_Click();
+    void mnuHelpDisclaimer_Click();
+    void mnuHelpHelp_Click();
+
+    // Who carries out the commands other parts of the program own; the
+    // window keeps its own until told otherwise. Not owned.
+    void setCommands(MainCommands *commands);
+
+    // Menus (each item's object name is its control name).
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFileOpen = nullptr;
+    QAction *mnuFileSave = nullptr;
+    QMenu *mnuFileConfig = nullptr;
+    QAction *mnuFileConfig1 = nullptr;
+    QAction *mnuFileConfig2 = nullptr;
+    QAction *mnuFileConfig3 = nullptr;
+    QAction *mnuFileConfig4 = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QMenu *mnuPrint = nullptr;
+    QAction *mnuPrintInputs = nullptr;
+    QAction *mnuPrintSetup = nullptr;
+    QMenu *mnuAnalysis = nullptr;
+    QAction *mnuAnalysisSch = nullptr;
+    QAction *mnuAnalysisReg = nullptr;
+    QAction *mnuAnalysisInt = nullptr;
+    QAction *mnuAnalysisBOM = nullptr;
+    QAction *mnuAnalysisTest = nullptr;
+    QAction *mnuDevices = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+    QAction *mnuHelpDisclaimer = nullptr;
+    QAction *mnuHelpHelp = nullptr;
+
+    // Toolbar, strips and status bar.
+    QToolBar *Toolbar1 = nullptr;
+    QLabel *picBanner = nullptr;
+    QMdiArea *mdiArea = nullptr;
+    QWidget *SSPanel1 = nullptr;
+    QLabel *imgQVBug = nullptr;
+    QLabel *sspBanner = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *statusPanel[4] = {}; // 1 hint, 2 time, 3 date
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createMenus();
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption,
+                     void (mdiMain::*handler)());
+    void createToolbar();
+    void createCentralArea();
+    void createStatusBar();
+    void updateClock();
+
+    void loadWindows();
+    void setCaptions();
+    void startWithEvm();
+    void startWithoutEvm();
+    void finishStart();
+
+    MainLayout::Input layoutInput() const;
+    void applyLayout(const MainLayout::Result &layout);
+    double screenWidthTwips() const;
+    double screenHeightTwips() const;
+    void tileRegisterWindow();
+    bool startHelpViewer(const QString &file);
+
     App &app_;
+    std::unique_ptr<MainCommands> ownCommands_;
+    MainCommands *commands_ = nullptr;
+    QMdiSubWindow *displayWindow_ = nullptr;
+    QTimer *clock_ = nullptr;
+    double scaleRatio_ = 0;
+    qint16 scaledUnit_ = 0;
+    bool applyingLayout_ = false;
+    bool placed_ = false;
+    QSize requestedSize_;
+    QSize sizeBeforeRequest_;
+    QString helpDialogFile_; // the common dialog's file name, kept between uses
 };

@@ -4,6 +4,9 @@ class MessageBoxes;
 class ProgramExit;
 class SettingsStore;
 class I2CAdapter;
+class FileDialogs;
+class PrinterDialogs;
+class ProgramLauncher;
 
 // The platform services one run of the program uses. Not owned: main() owns
 // the real ones, a test owns scripted ones.
@@ -12,4 +15,7 @@ struct Services {
     ProgramExit *exit = nullptr;
     SettingsStore *settings = nullptr;
     I2CAdapter *adapter = nullptr;
+    FileDialogs *fileDialogs = nullptr;
+    PrinterDialogs *printerDialogs = nullptr;
+    ProgramLauncher *launcher = nullptr;
 };

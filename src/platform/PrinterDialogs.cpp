@@ -1,0 +1,11 @@
+#include "platform/PrinterDialogs.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+void QtPrinterDialogs::showPrinterSetup(QWidget *parent)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    dialog.exec();
+}

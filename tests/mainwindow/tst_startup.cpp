@@ -1,0 +1,271 @@
+// The program's start and end as the user sees them: the device choice,
+// the main window's load with and without the EVM, and the way out.
+#include "StartedApp.h"
+
+#include "core/frmUSB.h"
+#include "panel/frmDisplay.h"
+#include "auxiliary/frmAbout.h"
+#include "platform/controls/CommandButton3D.h"
+#include "registers/frmRegisters.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kBoardQuestion =
+    QStringLiteral("JX5810 USB-to-I2C board not detected. Verify that JX5810 is\r"
+                   "connected to USB port before starting this program.\r"
+                   "Continue loading program anyway?");
+const QString kWarning = QStringLiteral("Warning...");
+const QString kStars(66, QLatin1Char('*'));
+
+QString level3(const QString &text)
+{
+    return QStringLiteral("      ") + text;
+}
+
+QString readLine(int reg, int value)
+{
+    return level3(QStringLiteral("   Reading EVM Reg %1 = %2 after read# 1").arg(reg).arg(value));
+}
+
+} // namespace
+
+class tst_startup : public QObject {
+    Q_OBJECT
+private slots:
+    void continueWithoutChoiceWarnsAndStays();
+    void simulatedStart_data();
+    void simulatedStart();
+    void switchSkipsDetection_data();
+    void switchSkipsDetection();
+    void debugLevelFromSettings_data();
+    void debugLevelFromSettings();
+    void noBoardContinue();
+    void noBoardEndsDuringLoad();
+    void fileExitWritesEndLine();
+    void closingTheWindowEnds();
+};
+
+void tst_startup::continueWithoutChoiceWarnsAndStays()
+{
+    StartedApp s;
+    QVERIFY(!s.app->frmStartup->optQMX81340->isChecked());
+    QVERIFY(!s.app->frmStartup->optQMX81341->isChecked());
+    QCOMPARE(s.app->frmStartup->windowTitle(), QStringLiteral("Device Selection Form..."));
+
+    s.ts.boxes.expect(
+        QStringLiteral("No device has been selected. Please select a device before proceeding."));
+    QTest::mouseClick(s.app->frmStartup->cmdOK, Qt::LeftButton);
+
+    QVERIFY(s.ts.boxes.allShown());
+    QVERIFY(!s.app->mdiMain);
+    QVERIFY(s.app->frmStartup->isVisible());
+    QVERIFY(s.app->core.DeviceName.isEmpty());
+    QVERIFY(s.ts.logBytes().isEmpty());
+    QCOMPARE(s.ts.evm.listCalls, 0);
+}
+
+void tst_startup::simulatedStart_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::newRow("QMX81340") << QStringLiteral("QMX81340");
+    QTest::newRow("QMX81341") << QStringLiteral("QMX81341");
+}
+
+void tst_startup::simulatedStart()
+{
+    QFETCH(QString, device);
+    StartedApp s;
+    s.start(device);
+    QVERIFY(s.ts.boxes.shown.isEmpty());
+
+    App &app = *s.app;
+    QCOMPARE(app.core.DeviceName, device);
+    QCOMPARE(app.core.AppTitle, QStringLiteral("QMX8134xEVM Controller"));
+    QVERIFY(s.main().isVisible());
+    QVERIFY(!app.frmStartup->isVisible());
+    QCOMPARE(s.main().windowTitle(), QStringLiteral("QMX8134xEVM Controller"));
+    QCOMPARE(s.main().sspBanner->text(), QStringLiteral(" QMX8134xEVM Controller"));
+    QCOMPARE(app.frmAbout->lblVersion->text(), QStringLiteral("Ver. 1.1\nBuild 0115"));
+    QCOMPARE(app.frmAbout->lblDate->text(), QStringLiteral("Aug. 18, 2005"));
+    QVERIFY(!app.core.Loading);
+    QVERIFY(!app.core.NoEVM);
+    QVERIFY(app.WebFirst);
+    QVERIFY(!app.UpdatingPanel);
+    QCOMPARE(app.core.DebugLevel, qint16(3));
+
+    QCOMPARE(app.frmDisplay->lblNoEvm->text(), QStringLiteral("Device = ") + device);
+    QVERIFY(!app.frmDisplay->lblNoEvm->isHidden());
+    QVERIFY(s.main().mnuAnalysisTest->isEnabled());
+    QVERIFY(app.frmDisplay->Timer1->isActive());
+    QVERIFY(app.frmDisplay->parentWidget() && s.main().isAncestorOf(app.frmDisplay.get()));
+    QVERIFY(s.main().ScaledUnit() != 0);
+
+    const QStringList lines = s.ts.logLines();
+    QVERIFY(lines.size() > 5);
+    QCOMPARE(lines.mid(0, 3),
+             (QStringList{QStringLiteral("QMX8134xEVM Controller Log File"),
+                          QStringLiteral("Ver. 1.1.0115"),
+                          QStringLiteral("Operating system = Windows Unknown Version  0.0 (Build 0)")}));
+    QCOMPARE(lines.at(4), QString());
+
+    QStringList expected{level3(QStringLiteral("Registry values loaded.")), level3(QString()),
+                         level3(QString()), readLine(REG_CTRL, s.ts.evm.chip[REG_CTRL]),
+                         level3(QStringLiteral("EVM board found and opened for access."))};
+    for (int r = 0; r < kRegisterCount; ++r)
+        expected << readLine(r, r == PGOODZ ? s.ts.evm.pgoodz() : s.ts.evm.chip[size_t(r)]);
+    expected << QString() << kStars << QStringLiteral("Program loaded and ready to run.")
+             << kStars << QString();
+    const QString missing = firstMissingInOrder(lines.mid(5), expected);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing or out of order: ") + missing));
+    // The banner closes the start.
+    QCOMPARE(lines.mid(lines.size() - 4),
+             (QStringList{kStars, QStringLiteral("Program loaded and ready to run."), kStars,
+                          QString()}));
+
+    // Until the first poll, PGOODZ's bits 1 to 5 show the REG_CTRL enables.
+    QEXPECT_FAIL("", "the register window's SetRegBit is not built on this branch yet", Continue);
+    QCOMPARE(app.core.Regs[PGOODZ].Value & 0x3E, app.core.Regs[REG_CTRL].Value & 0x3E);
+}
+
+void tst_startup::switchSkipsDetection_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("isSwitch");
+    QTest::newRow("exact") << QStringLiteral("disableevmcheck") << true;
+    QTest::newRow("mixed case, blanks") << QStringLiteral("  DisableEVMCheck \t") << true;
+    QTest::newRow("followed by a word") << QStringLiteral("disableevmcheck now") << false;
+    QTest::newRow("two words") << QStringLiteral("disable evmcheck") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void tst_startup::switchSkipsDetection()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(bool, isSwitch);
+    StartedApp s;
+    s.app->CommandLine = commandLine;
+    s.start();
+
+    QCOMPARE(s.app->core.DisableEVMCheck, isSwitch);
+    QVERIFY(!s.app->core.NoEVM);
+    QVERIFY(s.main().mnuAnalysisTest->isEnabled());
+    QCOMPARE(s.app->frmDisplay->lblNoEvm->text(), QStringLiteral("Device = QMX81340"));
+    const QString found = level3(QStringLiteral("EVM board found and opened for access."));
+    QVERIFY(s.ts.logLines().contains(found));
+    if (isSwitch) {
+        QCOMPARE(s.ts.evm.listCalls, 0);
+        QCOMPARE(s.ts.evm.openCalls, 0);
+        QVERIFY(s.ts.evm.transfers.isEmpty());
+    } else {
+        QVERIFY(s.ts.evm.openCalls > 0);
+        QVERIFY(!s.ts.evm.transfers.isEmpty());
+    }
+}
+
+void tst_startup::debugLevelFromSettings_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<int>("level");
+    QTest::newRow("absent") << QVariant() << 3;
+    QTest::newRow("4") << QVariant(QStringLiteral("4")) << 4;
+    QTest::newRow("blanks around 2") << QVariant(QStringLiteral(" 2 ")) << 2;
+    QTest::newRow("2.5 goes to the even 2") << QVariant(QStringLiteral("2.5")) << 2;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("verbose")) << 0;
+    QTest::newRow("empty") << QVariant(QString()) << 0;
+    QTest::newRow("out of range") << QVariant(QStringLiteral("70000")) << 0;
+    QTest::newRow("negative") << QVariant(QStringLiteral("-1")) << -1;
+}
+
+void tst_startup::debugLevelFromSettings()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(int, level);
+    StartedApp s;
+    if (setting.isValid())
+        s.ts.settings.values.insert(QStringLiteral("Debug/Level"), setting);
+    s.start();
+
+    QCOMPARE(int(s.app->core.DebugLevel), level);
+    const QStringList lines = s.ts.logLines();
+    // The header passes whatever the level.
+    QCOMPARE(lines.value(0), QStringLiteral("QMX8134xEVM Controller Log File"));
+    QCOMPARE(lines.contains(level3(QStringLiteral("Registry values loaded."))), level >= 3);
+    QCOMPARE(lines.contains(QStringLiteral("Program loaded and ready to run.")), level >= 1);
+}
+
+void tst_startup::noBoardContinue()
+{
+    StartedApp s;
+    s.ts.evm.boardPresent = false;
+    s.ts.boxes.expect(kBoardQuestion, MsgAnswer::Yes, MsgButtons::YesNo, kWarning);
+    s.start();
+
+    QVERIFY(s.ts.boxes.allShown());
+    QVERIFY(s.app->core.NoEVM);
+    QCOMPARE(s.app->frmDisplay->lblNoEvm->text(), QStringLiteral("<< No EVM Connected >>"));
+    QVERIFY(!s.app->frmDisplay->lblNoEvm->isHidden());
+    QVERIFY(!s.main().mnuAnalysisTest->isEnabled());
+    QVERIFY(s.ts.evm.transfers.isEmpty());
+    const QString missing = firstMissingInOrder(
+        s.ts.logLines(),
+        {QStringLiteral("No JX5810 board detected..."),
+         QStringLiteral("   Program opened with no EVM found."), QString(), kStars});
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY(!s.ts.logLines().contains(level3(QStringLiteral("EVM board found and opened for access."))));
+}
+
+void tst_startup::noBoardEndsDuringLoad()
+{
+    StartedApp s;
+    s.ts.evm.boardPresent = false;
+    s.ts.boxes.expect(kBoardQuestion, MsgAnswer::No, MsgButtons::YesNo, kWarning);
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, s.start());
+
+    QCOMPARE(s.ts.exit.calls, 1);
+    QCOMPARE(s.main().ScaledUnit(), qint16(0));
+    const QStringList lines = s.ts.logLines();
+    QCOMPARE(lines.value(0), QStringLiteral("QMX8134xEVM Controller Log File"));
+    QVERIFY(!lines.contains(QStringLiteral("*** End ***")));
+    QVERIFY(!lines.contains(QStringLiteral("Program loaded and ready to run.")));
+    QVERIFY(!lines.contains(QStringLiteral("No JX5810 board detected...")));
+}
+
+void tst_startup::fileExitWritesEndLine()
+{
+    StartedApp s;
+    s.start();
+    s.app->frmAbout->show();
+    s.app->frmRegisters->show();
+    QVERIFY(s.ts.evm.isOpen());
+
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, s.main().mnuFileExit_Click());
+
+    QCOMPARE(s.ts.exit.calls, 1);
+    const QStringList lines = s.ts.logLines();
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines.at(lines.size() - 3), QString());
+    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("*** End ***"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}")).match(lines.last()).hasMatch(),
+             qPrintable(lines.last()));
+    QVERIFY(!s.app->core.appLogOpen());
+    QVERIFY(!s.ts.evm.isOpen());
+    QVERIFY(!s.app->frmAbout->isVisible());
+    QVERIFY(!s.app->frmRegisters->isVisible());
+}
+
+void tst_startup::closingTheWindowEnds()
+{
+    StartedApp s;
+    s.start();
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, s.main().MDIForm_Unload());
+    QCOMPARE(s.ts.logLines().value(s.ts.logLines().size() - 2), QStringLiteral("*** End ***"));
+}
+
+QTEST_MAIN(tst_startup)
+#include "tst_startup.moc"
