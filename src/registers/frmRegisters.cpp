@@ -179,6 +179,9 @@ void frmRegisters::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+    // The height rule may have changed the size inside this event; scale to
+    // what the window has now.
+    SSResizer1->apply();
 }
 
 void frmRegisters::closeEvent(QCloseEvent *event)
