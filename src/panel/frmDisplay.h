@@ -1,19 +1,34 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
 
 class App;
 class CommandButton3D;
+class Lamp;
+class ListBox;
+class OptionButton3D;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
 class QTimer;
+class Resizer;
+class Slider;
 class ToggleButton;
+struct ListField;
+struct ToggleField;
 
 // The control panel: the engineer's main working window, the main window's
-// one child.
+// one child. Inputs on the left, status on the right.
 class frmDisplay : public QWidget {
     Q_OBJECT
 public:
     explicit frmDisplay(App &app, QWidget *parent = nullptr);
+    ~frmDisplay() override;
 
     // Routines other windows call.
     void UpdateControls();
@@ -21,14 +36,199 @@ public:
     void SetCurrentConfig(int Index);
     void togPolling_Click();
 
-    QTimer *Timer1 = nullptr;   // the polling timer
-    QLabel *lblNoEvm = nullptr; // the status label
+    // The one routine behind every register toggle: a user's change reads
+    // the register, captions the toggle, writes the field and shows the
+    // register; a refresh only sets state and caption from the stored bit.
+    void ToggleRegBits(ToggleButton *Ctl, qint16 Reg, qint16 Bit, qint16 NBits, qint16 DownValue,
+                       qint16 UpValue, const QString &DownCaption, const QString &UpCaption,
+                       bool RefreshOnly);
+    // Fills an LED rate read-out for the Duty/Rate button's caption.
+    void ShowLedRate(QLineEdit *ReadOut, const QString &Mode, double Period, double OnTime);
+
+    void Form_Load();
+    void Form_Resize();
+
+    // Value lists.
+    void cboCorePhase_Click();
+    void cboMemPhase_Click();
+    void cboCoreV_Click();
+    void cboCoreSlew_Click();
+    void cboLDO1_Click();
+    void cboLDO2_Click();
+
+    // Register toggles.
+    void togMaskLDO1_Click();
+    void togMaskLDO2_Click();
+    void togMaskDCDC3_Click();
+    void togMaskDCDC2_Click();
+    void togMaskDCDC1_Click();
+    void togMaskLowBatt_Click();
+    void togMaskPwrFail_Click();
+    void togLDOSS_Click();
+    void togLDO1Enable_Click();
+    void togLDO2Enable_Click();
+    void togCoreEnable_Click();
+    void togMemEnable_Click();
+    void togSysEnable_Click();
+    void togCoreMode_Click();
+    void togSysMode_Click();
+    void togMemMode_Click();
+    void togLowRipple_Click();
+    void togCoreDischg_Click();
+    void togSysDischg_Click();
+    void togMemDischg_Click();
+    void togCoreVset_Click();
+
+    // Timers: polling, and the GPIO3 lamp's period and on-time.
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+
+    // Layout.
+    QSplitter *SSSplitter1 = nullptr;
+    QWidget *picInputs = nullptr;
+    QWidget *picStatus = nullptr;
+    Resizer *SSResizer1 = nullptr;
+    Resizer *SSResizer2 = nullptr;
+
+    // DCDC3.
+    QGroupBox *fraCore = nullptr;
+    ListBox *cboCoreV = nullptr;
+    ListBox *cboCoreSlew = nullptr;
+    ListBox *cboCorePhase = nullptr;
+    ToggleButton *togCoreEnable = nullptr;
+    ToggleButton *togCoreMode = nullptr;
+    ToggleButton *togCoreDischg = nullptr;
+    ToggleButton *togCoreVset = nullptr;
+    CommandButton3D *cmdReadDCDC3 = nullptr;
+    CommandButton3D *cmdWriteDCDC3 = nullptr;
+
+    // DCDC2.
+    QGroupBox *fraMemory = nullptr;
+    ListBox *cboMemPhase = nullptr;
+    ToggleButton *togMemEnable = nullptr;
+    ToggleButton *togMemMode = nullptr;
+    ToggleButton *togMemDischg = nullptr;
+    CommandButton3D *cmdReadDCDC2 = nullptr;
+    CommandButton3D *cmdWriteDCDC2 = nullptr;
+
+    // DCDC1.
+    QGroupBox *fraSystem = nullptr;
+    ToggleButton *togSysEnable = nullptr;
+    ToggleButton *togSysMode = nullptr;
+    ToggleButton *togSysDischg = nullptr;
+
+    // LDOs.
+    QGroupBox *fraLDO = nullptr;
+    ListBox *cboLDO1 = nullptr;
+    ListBox *cboLDO2 = nullptr;
+    ToggleButton *togLDO1Enable = nullptr;
+    ToggleButton *togLDOSS = nullptr;
+    ToggleButton *togLDO2Enable = nullptr;
+    CommandButton3D *cmdReadLDO1 = nullptr;
+    CommandButton3D *cmdWriteLDO1 = nullptr;
+    CommandButton3D *cmdReadLDO2 = nullptr;
+    CommandButton3D *cmdWriteLDO2 = nullptr;
+
+    // LED flashers.
+    QGroupBox *fraLED1 = nullptr;
+    ListBox *cboLED1 = nullptr;
+    Slider *sldLED1on = nullptr;
+    Slider *sldLED1period = nullptr;
+    QLineEdit *txtLED1on = nullptr;
+    QLineEdit *txtLED1period = nullptr;
+    QLineEdit *txtLED1Rate = nullptr;
+    QPushButton *cmdDuty1 = nullptr;
+    CommandButton3D *cmdReadLED1 = nullptr;
+    CommandButton3D *cmdWriteLED1 = nullptr;
+
+    QGroupBox *fraLED2 = nullptr;
+    ListBox *cboLED2 = nullptr;
+    Slider *sldLED2on = nullptr;
+    Slider *sldLED2period = nullptr;
+    QLineEdit *txtLED2on = nullptr;
+    QLineEdit *txtLED2period = nullptr;
+    QLineEdit *txtLED2Rate = nullptr;
+    QPushButton *cmdDuty2 = nullptr;
+    CommandButton3D *cmdReadLED2 = nullptr;
+    CommandButton3D *cmdWriteLED2 = nullptr;
+    // LED2's "Per", "On", "On" and "Period" labels, enabled with its inputs.
+    std::array<QLabel *, 4> lblLED2 = {};
+
+    // Configuration memories: elements 1 to 4.
+    QGroupBox *fraConfig = nullptr;
+    std::array<OptionButton3D *, 5> optConfig = {};
+
+    // Commands and switches outside the frames.
     CommandButton3D *cmdReadAll = nullptr;
     CommandButton3D *cmdWriteAll = nullptr;
+    QLabel *lblNoEvm = nullptr; // the status label
     ToggleButton *togPolling = nullptr;
+    ToggleButton *togLowRipple = nullptr;
+
+    // Status pane.
+    QGroupBox *Frame2 = nullptr; // Mask Interrupts
+    QGroupBox *Frame3 = nullptr; // PGood
+    QGroupBox *Frame4 = nullptr; // Battery Condition/Masks
+    QGroupBox *Frame1 = nullptr; // GPIO3
+    ToggleButton *togMaskDCDC1 = nullptr;
+    ToggleButton *togMaskDCDC2 = nullptr;
+    ToggleButton *togMaskDCDC3 = nullptr;
+    ToggleButton *togMaskLDO1 = nullptr;
+    ToggleButton *togMaskLDO2 = nullptr;
     ToggleButton *togMaskLowBatt = nullptr;
     ToggleButton *togMaskPwrFail = nullptr;
+    ToggleButton *togGPIO3Cntl = nullptr;
+    ToggleButton *togGPIO3Status = nullptr;
+    ToggleButton *togSingleStep = nullptr;
+    Lamp *ImgRedLED1 = nullptr;
+    Lamp *ImgRedLED2 = nullptr;
+    Lamp *ImgRedLED3 = nullptr;
+    Lamp *ImgRedLED4 = nullptr;
+    Lamp *ImgRedLED5 = nullptr;
+    Lamp *ImgRedLED6 = nullptr;
+    Lamp *ImgRedLED7 = nullptr;
+    Lamp *ImgRedLED8 = nullptr;
+    Lamp *ImgRedLED9 = nullptr;
+    Lamp *ImgGrnLED1 = nullptr;
+    Lamp *ImgGrnLED2 = nullptr;
+    Lamp *ImgGrnLED3 = nullptr;
+    Lamp *ImgGrnLED4 = nullptr;
+    Lamp *ImgGrnLED5 = nullptr;
+    Lamp *ImgGrnLED6 = nullptr;
+    Lamp *ImgGrnLED7 = nullptr;
+    Lamp *ImgGrnLED8 = nullptr;
+
+    // The LED timing last shown: on-times in ms, periods in seconds.
+    double LED1OnTime = 0;
+    double LED2OnTime = 0;
+    double LED1Period = 0;
+    double LED2Period = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Building the two panes.
+    void createInputs();
+    void createCoreFrame();
+    void createMemoryFrame();
+    void createSystemFrame();
+    void createLdoFrame();
+    void createLedFrame(int led);
+    void createConfigFrame();
+    void createControlArea();
+    void createStatus();
+    void createMaskFrame();
+    void createPGoodFrame();
+    void createBatteryFrame();
+    void createGpioFrame();
+    void connectHandlers();
+    Lamp *newLamp(bool red, QWidget *parent);
+
+    void writeListField(ListBox *list, const ListField &field, CommandButton3D *writeButton);
+    void toggleChanged(ToggleButton *toggle, const ToggleField &field);
+
     App &app_;
+    std::vector<std::unique_ptr<Lamp>> lamps_;
 };

@@ -1,0 +1,43 @@
+#include "registers/RowDisplay.h"
+
+#include "core/Conversions.h"
+
+namespace {
+
+bool isHexDigit(QChar ch)
+{
+    const char c = ch.toLatin1();
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+} // namespace
+
+namespace RowDisplay {
+
+QString valueText(qint16 value, bool hex)
+{
+    return hex ? hexText(value) : plainNumber(value);
+}
+
+qint16 parseValueText(const QString &text, bool hex)
+{
+    bool ok = false;
+    if (!hex) {
+        const qint16 value = text.trimmed().toShort(&ok, 10);
+        return ok ? value : qint16(-1);
+    }
+    if (text.isEmpty() || text.size() > 4)
+        return -1;
+    for (const QChar ch : text) {
+        if (!isHexDigit(ch))
+            return -1;
+    }
+    return qint16(text.toUShort(&ok, 16));
+}
+
+BitLook bitLook(bool set)
+{
+    return set ? BitLook{Colors::Green, Colors::Black, 1} : BitLook{Colors::Red, Colors::White, 0};
+}
+
+} // namespace RowDisplay

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// How a register-window row shows a value, independent of the widgets.
+namespace RowDisplay {
+
+// The value box text: decimal without leading blank, or upper-case
+// hexadecimal without leading zeros (a negative value as its 16-bit two's
+// complement, "FFFF" for -1).
+QString valueText(qint16 value, bool hex);
+
+// A value box's text read back in the given base: decimal with blanks around
+// it ignored, or hexadecimal of up to four digits ("FFFF" is -1). A text
+// that does not convert gives -1, as a register without value.
+qint16 parseValueText(const QString &text, bool hex);
+
+// The three properties of a bit button showing a bit.
+struct BitLook {
+    int backColor;
+    int foreColor;
+    int tag;
+};
+BitLook bitLook(bool set);
+
+} // namespace RowDisplay

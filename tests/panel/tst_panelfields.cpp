@@ -1,0 +1,339 @@
+#include "PanelFixture.h"
+#include "platform/I2CAdapter.h"
+#include "platform/controls/CommandButton3D.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ToggleButton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using Transfer = SimulatedEvm::Transfer;
+using Transfers = QList<Transfer>;
+Q_DECLARE_METATYPE(Transfer)
+
+namespace {
+
+constexpr qint32 W = I2CAdapter::ModeWrite;
+constexpr qint32 R = I2CAdapter::ModeRead;
+
+Transfers writes(qint16 reg, std::initializer_list<int> values)
+{
+    Transfers t;
+    for (int v : values)
+        t.append({W, reg, qint16(v), 0});
+    return t;
+}
+
+// A user's pick in a closed list: the selection changes, then the list
+// reports the choice.
+void choose(ListBox *list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+struct Started : PanelFixture {
+    Started()
+    {
+        startValues();
+        panel().show();
+        connectEvm();
+    }
+};
+
+} // namespace
+
+class TestPanelFields : public QObject {
+    Q_OBJECT
+private slots:
+    void coreVoltageWritesBitByBit();
+    void slewSetToItsOwnIndexFromCode();
+    void listFields_data();
+    void listFields();
+    void maskToggleReadsChipFirst();
+    void enableToggleCopiesIntoPgoodz();
+    void toggles_data();
+    void toggles();
+    void startUpPressesMaskToggles();
+    void writeFailureInsideListChoice();
+};
+
+void TestPanelFields::coreVoltageWritesBitByBit()
+{
+    Started f;
+    frmDisplay &d = f.panel();
+    f.app.core.Regs[DEFCORE].Value = 0xA0 | 15; // bits 7..5 hold something
+    d.cboCoreV->setCurrentIndex(15);
+    d.cmdWriteDCDC3->setForeColor(Colors::Black);
+    f.ts.evm.clearRecord();
+
+    QTest::keyClick(d.cboCoreV, Qt::Key_Down); // 15 -> 16, as the user does
+
+    QCOMPARE(d.cboCoreV->ListIndex(), 16);
+    Transfers expected = writes(DEFCORE, {0xA0 | 31, 0xA0 | 23, 0xA0 | 19, 0xA0 | 17, 0xA0 | 16});
+    expected += writes(CON_CTRL2, {0x80});
+    QCOMPARE(f.ts.evm.transfers, expected);
+    QCOMPARE(f.stored(DEFCORE), 0xB0);
+    QCOMPARE(f.ts.evm.chip[DEFCORE], 0xB0);
+    QCOMPARE(f.regs().txtReg[DEFCORE]->text(), QStringLiteral("B0"));
+    QCOMPARE(f.regs().txtReg[CON_CTRL2]->text(), QStringLiteral("0")); // not shown again
+    QCOMPARE(d.cmdWriteDCDC3->foreColor(), Colors::Red);
+}
+
+void TestPanelFields::slewSetToItsOwnIndexFromCode()
+{
+    Started f;
+    frmDisplay &d = f.panel();
+    f.app.core.Regs[CON_CTRL2].Value = 0x01;
+    QCOMPARE(d.cboCoreSlew->ListIndex(), 6);
+
+    d.cboCoreSlew->setListIndex(6);
+
+    QCOMPARE(f.ts.evm.transfers, writes(DEFSLEW, {6, 6, 6}) + writes(CON_CTRL2, {0x81}));
+    QCOMPARE(f.stored(CON_CTRL2), 0x81);
+}
+
+void TestPanelFields::listFields_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Transfers>("expected");
+    QTest::addColumn<QString>("marked");
+
+    // From the power-on values: CON_CTRL B0h, DEFCORE 00h, DEFSLEW 06h,
+    // LDO_CTRL 23h, CON_CTRL2 80h after the start values.
+    QTest::newRow("core phase 1") << "cboCorePhase" << 1 << writes(CON_CTRL, {0x90, 0x90})
+                                  << "cmdWriteDCDC3";
+    QTest::newRow("memory phase 1") << "cboMemPhase" << 1 << writes(CON_CTRL, {0x30, 0x70})
+                                    << "cmdWriteDCDC2";
+    QTest::newRow("core voltage 21") << "cboCoreV" << 21
+                                     << writes(DEFCORE, {0x10, 0x10, 0x14, 0x14, 0x15})
+                                            + writes(CON_CTRL2, {0x80})
+                                     << "cmdWriteDCDC3";
+    QTest::newRow("slew none") << "cboCoreSlew" << 7
+                               << writes(DEFSLEW, {6, 6, 7}) + writes(CON_CTRL2, {0x80})
+                               << "cmdWriteDCDC3";
+    QTest::newRow("ldo1 5") << "cboLDO1" << 5 << writes(LDO_CTRL, {0x27, 0x25, 0x25}) << "cmdWriteLDO1";
+    QTest::newRow("ldo2 5") << "cboLDO2" << 5 << writes(LDO_CTRL, {0x63, 0x43, 0x53}) << "cmdWriteLDO2";
+}
+
+void TestPanelFields::listFields()
+{
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(Transfers, expected);
+    QFETCH(QString, marked);
+
+    Started f;
+    frmDisplay &d = f.panel();
+    const QHash<QString, ListBox *> lists = {{"cboCorePhase", d.cboCorePhase}, {"cboMemPhase", d.cboMemPhase},
+                                             {"cboCoreV", d.cboCoreV},         {"cboCoreSlew", d.cboCoreSlew},
+                                             {"cboLDO1", d.cboLDO1},           {"cboLDO2", d.cboLDO2}};
+    const QHash<QString, CommandButton3D *> buttons = {{"cmdWriteDCDC2", d.cmdWriteDCDC2},
+                                                       {"cmdWriteDCDC3", d.cmdWriteDCDC3},
+                                                       {"cmdWriteLDO1", d.cmdWriteLDO1},
+                                                       {"cmdWriteLDO2", d.cmdWriteLDO2}};
+    for (CommandButton3D *b : buttons)
+        b->setForeColor(Colors::Black);
+
+    choose(lists.value(list), index);
+
+    QCOMPARE(f.ts.evm.transfers, expected);
+    const qint16 reg = expected.first().reg;
+    const Transfers ofReg = [&] {
+        Transfers t;
+        for (const Transfer &x : expected)
+            if (x.reg == reg)
+                t.append(x);
+        return t;
+    }();
+    QCOMPARE(f.stored(reg), ofReg.last().data);
+    QCOMPARE(f.regs().txtReg[size_t(reg)]->text(), hexText(f.stored(reg)));
+    for (auto it = buttons.begin(); it != buttons.end(); ++it)
+        QCOMPARE(it.value()->foreColor(), it.key() == marked ? Colors::Red : Colors::Black);
+}
+
+void TestPanelFields::maskToggleReadsChipFirst()
+{
+    Started f;
+    frmDisplay &d = f.panel();
+    QCOMPARE(f.stored(MASK), 0xC0);
+    f.ts.evm.chip[MASK] = 0xC4;
+
+    QTest::mouseClick(d.togMaskDCDC1, Qt::LeftButton);
+
+    QCOMPARE(f.ts.evm.transfers, (Transfers{{R, MASK, 0xC4, 0}, {W, MASK, 0xE4, 0}}));
+    QVERIFY(d.togMaskDCDC1->value());
+    QCOMPARE(d.togMaskDCDC1->text(), QStringLiteral("ON"));
+    QCOMPARE(f.stored(MASK), 0xE4);
+    QCOMPARE(f.regs().txtReg[MASK]->text(), QStringLiteral("E4"));
+}
+
+void TestPanelFields::enableToggleCopiesIntoPgoodz()
+{
+    Started f;
+    frmDisplay &d = f.panel();
+    d.togCoreEnable->setValue(true); // from code: runs nothing
+    d.togCoreEnable->setCaption(QStringLiteral("ON"));
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+
+    QTest::mouseClick(d.togCoreEnable, Qt::LeftButton); // release
+    QCOMPARE(f.ts.evm.transfers, (Transfers{{R, REG_CTRL, 0xFF, 0}, {W, REG_CTRL, 0xF7, 0}}));
+    QCOMPARE(d.togCoreEnable->text(), QStringLiteral("OFF"));
+    QCOMPARE(f.stored(PGOODZ), 0xF7);
+    QCOMPARE(f.regs().Reg01[3]->backColor(), Colors::Red);
+    QCOMPARE(f.regs().txtReg[PGOODZ]->text(), QStringLiteral("F7"));
+    QCOMPARE(f.regs().txtReg[REG_CTRL]->text(), QStringLiteral("F7"));
+
+    f.ts.evm.clearRecord();
+    d.togCoreEnable->changeValue(true); // pressed again, from code as the user would
+    QCOMPARE(f.ts.evm.transfers, (Transfers{{R, REG_CTRL, 0xF7, 0}, {W, REG_CTRL, 0xFF, 0}}));
+    QCOMPARE(d.togCoreEnable->text(), QStringLiteral("ON"));
+    QCOMPARE(f.stored(PGOODZ), 0xFF);
+    QCOMPARE(f.regs().Reg01[3]->backColor(), Colors::Green);
+}
+
+void TestPanelFields::toggles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<QString>("down");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<bool>("pgoodCopy");
+    QTest::addColumn<bool>("emptyLine");
+
+    QTest::newRow("togMaskLDO1") << "togMaskLDO1" << 2 << 1 << "ON" << "OFF" << false << false;
+    QTest::newRow("togMaskLDO2") << "togMaskLDO2" << 2 << 2 << "ON" << "OFF" << false << false;
+    QTest::newRow("togMaskDCDC3") << "togMaskDCDC3" << 2 << 3 << "ON" << "OFF" << false << false;
+    QTest::newRow("togMaskDCDC2") << "togMaskDCDC2" << 2 << 4 << "ON" << "OFF" << false << false;
+    QTest::newRow("togMaskDCDC1") << "togMaskDCDC1" << 2 << 5 << "ON" << "OFF" << false << true;
+    QTest::newRow("togMaskLowBatt") << "togMaskLowBatt" << 2 << 6 << "ON" << "OFF" << false << true;
+    QTest::newRow("togMaskPwrFail") << "togMaskPwrFail" << 2 << 7 << "ON" << "OFF" << false << true;
+    QTest::newRow("togLDOSS") << "togLDOSS" << 3 << 0 << "ON" << "OFF" << false << true;
+    QTest::newRow("togLDO1Enable") << "togLDO1Enable" << 3 << 1 << "ON" << "OFF" << true << true;
+    QTest::newRow("togLDO2Enable") << "togLDO2Enable" << 3 << 2 << "ON" << "OFF" << true << true;
+    QTest::newRow("togCoreEnable") << "togCoreEnable" << 3 << 3 << "ON" << "OFF" << true << true;
+    QTest::newRow("togMemEnable") << "togMemEnable" << 3 << 4 << "ON" << "OFF" << true << true;
+    QTest::newRow("togSysEnable") << "togSysEnable" << 3 << 5 << "ON" << "OFF" << true << true;
+    QTest::newRow("togCoreMode") << "togCoreMode" << 4 << 0 << "PWM" << "PFM" << false << true;
+    QTest::newRow("togSysMode") << "togSysMode" << 4 << 1 << "PWM" << "PFM" << false << true;
+    QTest::newRow("togMemMode") << "togMemMode" << 4 << 2 << "PWM" << "PFM" << false << true;
+    QTest::newRow("togLowRipple") << "togLowRipple" << 4 << 3 << "ON" << "OFF" << false << true;
+    QTest::newRow("togCoreDischg") << "togCoreDischg" << 5 << 0 << "ON" << "OFF" << false << true;
+    QTest::newRow("togSysDischg") << "togSysDischg" << 5 << 1 << "ON" << "OFF" << false << true;
+    QTest::newRow("togMemDischg") << "togMemDischg" << 5 << 2 << "ON" << "OFF" << false << true;
+    QTest::newRow("togCoreVset") << "togCoreVset" << 5 << 6 << "EXT" << "INT" << false << true;
+}
+
+// Each toggle: pressed writes 1 into its bit of what the chip holds,
+// released writes 0, with its captions and its follow-up.
+void TestPanelFields::toggles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, reg);
+    QFETCH(int, bit);
+    QFETCH(QString, down);
+    QFETCH(QString, up);
+    QFETCH(bool, pgoodCopy);
+    QFETCH(bool, emptyLine);
+
+    Started f;
+    f.openLog();
+    frmDisplay &d = f.panel();
+    const QHash<QString, ToggleButton *> all = {
+            {"togMaskLDO1", d.togMaskLDO1},       {"togMaskLDO2", d.togMaskLDO2},
+            {"togMaskDCDC3", d.togMaskDCDC3},     {"togMaskDCDC2", d.togMaskDCDC2},
+            {"togMaskDCDC1", d.togMaskDCDC1},     {"togMaskLowBatt", d.togMaskLowBatt},
+            {"togMaskPwrFail", d.togMaskPwrFail}, {"togLDOSS", d.togLDOSS},
+            {"togLDO1Enable", d.togLDO1Enable},   {"togLDO2Enable", d.togLDO2Enable},
+            {"togCoreEnable", d.togCoreEnable},   {"togMemEnable", d.togMemEnable},
+            {"togSysEnable", d.togSysEnable},     {"togCoreMode", d.togCoreMode},
+            {"togSysMode", d.togSysMode},         {"togMemMode", d.togMemMode},
+            {"togLowRipple", d.togLowRipple},     {"togCoreDischg", d.togCoreDischg},
+            {"togSysDischg", d.togSysDischg},     {"togMemDischg", d.togMemDischg},
+            {"togCoreVset", d.togCoreVset}};
+    ToggleButton *t = all.value(name);
+    QVERIFY(t);
+
+    // The chip holds the other bits differently from the stored copy.
+    const quint8 chipBefore = quint8((f.ts.evm.chip[size_t(reg)] ^ 0x0C) & ~(1 << bit));
+    f.ts.evm.chip[size_t(reg)] = chipBefore;
+
+    QTest::mouseClick(t, Qt::LeftButton); // press
+    const qint16 pressed = qint16(chipBefore | (1 << bit));
+    QCOMPARE(t->text(), down);
+    QCOMPARE(f.ts.evm.transfers, (Transfers{{R, qint16(reg), chipBefore, 0}, {W, qint16(reg), pressed, 0}}));
+    QCOMPARE(f.stored(reg), pressed);
+    QCOMPARE(f.regs().txtReg[size_t(reg)]->text(), hexText(pressed));
+    if (pgoodCopy)
+        QCOMPARE((f.stored(PGOODZ) >> bit) & 1, 1);
+
+    QStringList log = f.ts.logLines();
+    if (emptyLine) {
+        QCOMPARE(log.last(), level3(QString()));
+        QVERIFY(log[log.size() - 2].startsWith(level3(QStringLiteral("   "))));
+    } else {
+        QCOMPARE(log.last(), level3(QStringLiteral("   Writing Prg Reg %1 = %2").arg(reg).arg(pressed)));
+    }
+
+    f.ts.evm.clearRecord();
+    QTest::mouseClick(t, Qt::LeftButton); // release
+    QCOMPARE(t->text(), up);
+    QCOMPARE(f.ts.evm.transfers, (Transfers{{R, qint16(reg), pressed, 0}, {W, qint16(reg), chipBefore, 0}}));
+    QCOMPARE(f.stored(reg), qint16(chipBefore));
+    if (pgoodCopy) {
+        QCOMPARE((f.stored(PGOODZ) >> bit) & 1, 0);
+        log = f.ts.logLines();
+        QCOMPARE(log[log.size() - 2],
+                 level3(QStringLiteral("   Reading Prg Reg 1 = %1").arg(f.stored(PGOODZ))));
+    }
+}
+
+void TestPanelFields::startUpPressesMaskToggles()
+{
+    Started f;
+    frmDisplay &d = f.panel();
+    f.ts.evm.chip[MASK] = 0x00;
+    d.togMaskLowBatt->changeValue(true);
+    d.togMaskPwrFail->changeValue(true);
+    QCOMPARE(f.ts.evm.transfers, (Transfers{{R, MASK, 0x00, 0}, {W, MASK, 0x40, 0},
+                                            {R, MASK, 0x40, 0}, {W, MASK, 0xC0, 0}}));
+    QCOMPARE(d.togMaskLowBatt->text(), QStringLiteral("ON"));
+    QCOMPARE(d.togMaskPwrFail->text(), QStringLiteral("ON"));
+}
+
+void TestPanelFields::writeFailureInsideListChoice()
+{
+    Started f;
+    frmDisplay &d = f.panel();
+    f.ts.evm.failRegister(DEFCORE);
+    f.ts.boxes.expect(QStringLiteral("Communication error writing to register 6.\r"
+                                     "Verify power and USB connections and click 'Retry' when ready "
+                                     "to continue working with EVM.\r"
+                                     "Click 'Abort' to terminate program.\r"
+                                     "Click 'Ignore' to terminate communications and continue program."),
+                      MsgAnswer::Ignore, MsgButtons::AbortRetryIgnore, QStringLiteral("Warning..."));
+
+    choose(d.cboCoreV, 16); // 10000: the first bit fails, the others are only stored
+
+    QVERIFY(f.ts.boxes.failures.isEmpty());
+    QVERIFY(f.ts.boxes.allShown());
+    QCOMPARE(f.ts.evm.transfers.size(), 5);
+    for (const Transfer &t : f.ts.evm.transfers) {
+        QCOMPARE(t.reg, qint16(DEFCORE));
+        QCOMPARE(t.data, qint16(0x10));
+        QVERIFY(t.status != 0);
+    }
+    QVERIFY(f.app.core.NoEVM);
+    // -1 after Ignore, then bits 3..0 cleared into it.
+    QCOMPARE(f.stored(DEFCORE), 0xF0);
+    QCOMPARE(f.stored(CON_CTRL2), 0x80);
+    QCOMPARE(f.regs().txtReg[DEFCORE]->text(), QStringLiteral("F0"));
+    QVERIFY(!d.lblNoEvm->isHidden());
+    QCOMPARE(d.cmdWriteDCDC3->foreColor(), Colors::Red);
+}
+
+QTEST_MAIN(TestPanelFields)
+#include "tst_panelfields.moc"
