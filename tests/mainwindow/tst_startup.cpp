@@ -129,7 +129,6 @@ void tst_startup::simulatedStart()
                           QString()}));
 
     // Until the first poll, PGOODZ's bits 1 to 5 show the REG_CTRL enables.
-    QEXPECT_FAIL("", "the register window's SetRegBit is not built on this branch yet", Continue);
     QCOMPARE(app.core.Regs[PGOODZ].Value & 0x3E, app.core.Regs[REG_CTRL].Value & 0x3E);
 }
 
