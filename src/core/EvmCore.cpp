@@ -68,15 +68,19 @@ MsgAnswer EvmCore::box(const QString &text, MsgButtons buttons, const QString &t
     return services_.messages->show(text, buttons, title, icon);
 }
 
-void EvmCore::rememberTimer(bool &remembered, bool &timerWasEnabled)
+bool EvmCore::attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state)
 {
-    // The polling timer is switched off at the first failed attempt, before
-    // any box can let a tick in; Retry puts back what it was.
-    if (!remembered) {
-        timerWasEnabled = hooks().pollingTimerEnabled();
-        remembered = true;
+    ++state.count;
+    qint16 reg = Reg;
+    const bool failed = usb().Hk47mRW1.AdapterI2CByte(mode, EvmAddress, reg, data) != 0;
+    if (failed) {
+        // The polling timer is switched off at the first failed attempt,
+        // before any box can let a tick in; Retry puts back what it was.
+        if (state.count == 1)
+            state.timerWasEnabled = hooks().pollingTimerEnabled();
+        hooks().setPollingTimerEnabled(false);
     }
-    hooks().setPollingTimerEnabled(false);
+    return failed;
 }
 
 void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
@@ -88,36 +92,29 @@ void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
     if (NoEVM || DisableEVMCheck)
         return;
 
-    qint16 attempts = 0;
+    Attempts state;
     bool failed = false;
-    bool remembered = false;
-    bool timerWasEnabled = false;
     do {
-        ++attempts;
-        qint16 reg = Reg;
-        failed = usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeRead, EvmAddress, reg,
-                                               Regs[size_t(Reg)].Value)
-                 != 0;
-        if (failed)
-            rememberTimer(remembered, timerWasEnabled);
-        if (failed && attempts >= 5 && ReadBit(PGOODZ, 7) == 1 && !Loading) {
+        // A read lands straight in the table; a failed one leaves -1 there.
+        failed = attempt(I2CAdapter::ModeRead, Reg, Regs[size_t(Reg)].Value, state);
+        if (failed && state.count >= 5 && ReadBit(PGOODZ, 7) == 1 && !Loading) {
             box(QStringLiteral("Vin is too low to read registers. The program will have to be "
                                "re-started\rand the voltage increased in order to re-gain "
                                "control of the EVM."));
             break;
         }
-        if (failed && attempts >= 5) {
+        if (failed && state.count >= 5) {
             WriteLog(QStringLiteral("Register ") + plainNumber(Reg) + QStringLiteral(" reading error."), 3);
             if (Quiet)
                 break;
-            communicationFailure(Reg, Direction::Read, timerWasEnabled);
+            communicationFailure(Reg, Direction::Read, state.timerWasEnabled);
             return;
         }
     } while (failed);
 
     WriteLog(QStringLiteral("   Reading EVM Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
                  + plainNumber(Regs[size_t(Reg)].Value) + QStringLiteral(" after read# ")
-                 + plainNumber(attempts),
+                 + plainNumber(state.count),
              3);
 }
 
@@ -130,20 +127,14 @@ void EvmCore::WriteEVM(qint16 Reg)
     if (NoEVM || DisableEVMCheck)
         return;
 
-    qint16 attempts = 0;
+    Attempts state;
     bool failed = false;
-    bool remembered = false;
-    bool timerWasEnabled = false;
     do {
-        ++attempts;
-        qint16 reg = Reg;
         qint16 data = Regs[size_t(Reg)].Value;
-        failed = usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeWrite, EvmAddress, reg, data) != 0;
-        if (failed)
-            rememberTimer(remembered, timerWasEnabled);
-        if (failed && attempts >= 5) {
+        failed = attempt(I2CAdapter::ModeWrite, Reg, data, state);
+        if (failed && state.count >= 5) {
             WriteLog(QStringLiteral("Error writing to register ") + signedNumber(Reg) + QLatin1Char('.'), 3);
-            communicationFailure(Reg, Direction::Write, timerWasEnabled);
+            communicationFailure(Reg, Direction::Write, state.timerWasEnabled);
             return;
         }
     } while (failed);

@@ -75,7 +75,12 @@ public:
 private:
     enum class Direction { Read, Write };
     void communicationFailure(qint16 Reg, Direction direction, bool timerWasEnabled);
-    void rememberTimer(bool &remembered, bool &timerWasEnabled);
+    struct Attempts {
+        qint16 count = 0;
+        bool timerWasEnabled = false; // the polling timer before the first failure
+    };
+    // One transfer through the adapter; true when it failed.
+    bool attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state);
 
     Services services_;
     std::unique_ptr<CoreHooks> plainHooks_;
