@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "ExpectedBoxes.h"
 
 #include <QTest>
 
@@ -125,12 +126,7 @@ void TestBitFields::ignoredWriteLogsNoValue()
 {
     CoreFixture f;
     f.ts.evm.failRegister(DEFSLEW);
-    f.ts.boxes.expect(QStringLiteral("Communication error writing to register 7.\rVerify power and "
-                                     "USB connections and click 'Retry' when ready to continue "
-                                     "working with EVM.\rClick 'Abort' to terminate program.\r"
-                                     "Click 'Ignore' to terminate communications and continue "
-                                     "program."),
-                      MsgAnswer::Ignore, MsgButtons::AbortRetryIgnore, QStringLiteral("Warning..."));
+    ExpectedBoxes::expectCommunicationError(f.ts.boxes, false, DEFSLEW, MsgAnswer::Ignore);
     f.core.WriteEVMBits(DEFSLEW, 2, 1, 1);
     // The next bit of the same choice is merged into the -1 and only stored.
     f.core.WriteEVMBits(DEFSLEW, 1, 1, 0);

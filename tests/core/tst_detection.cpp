@@ -1,19 +1,13 @@
 #include "CoreFixture.h"
+#include "ExpectedBoxes.h"
 
 #include <QTest>
 
 using Transfer = SimulatedEvm::Transfer;
 
-namespace {
+using namespace ExpectedBoxes;
 
-const QString kBoardQuestion = QStringLiteral(
-    "JX5810 USB-to-I2C board not detected. Verify that JX5810 is\r"
-    "connected to USB port before starting this program.\r"
-    "Continue loading program anyway?");
-const QString kEvmQuestion = QStringLiteral(
-    "EVM(QMX8134x) board not detected. Verify that EVM(J4 connector) is connected\r"
-    "to JX5810 board(I2C connector) and POWER IS APPLIED before starting this program.\r"
-    "Continue loading program anyway?");
+namespace {
 
 // A core as the start-up has it before the detection: table built, log
 // open, adapter closed.

@@ -1,24 +1,13 @@
 #include "CoreFixture.h"
+#include "ExpectedBoxes.h"
 
 #include <QTest>
 
 using Transfer = SimulatedEvm::Transfer;
 
+using namespace ExpectedBoxes;
+
 namespace {
-
-const QString kLowVin = QStringLiteral(
-    "Vin is too low to read registers. The program will have to be re-started\r"
-    "and the voltage increased in order to re-gain control of the EVM.");
-
-QString commError(bool reading, int reg)
-{
-    return (reading ? QStringLiteral("Communication error reading register ")
-                    : QStringLiteral("Communication error writing to register "))
-           + QString::number(reg)
-           + QStringLiteral(".\rVerify power and USB connections and click 'Retry' when ready to "
-                            "continue working with EVM.\rClick 'Abort' to terminate program.\r"
-                            "Click 'Ignore' to terminate communications and continue program.");
-}
 
 QList<Transfer> reads(qint16 reg, int count, qint16 data, qint32 status)
 {
@@ -223,8 +212,7 @@ void TestRegisterAccess::communicationDialog()
     f.core.Regs[CON_CTRL2].Value = 0x41;
     f.hooks.statusLabelVisible = answer == int(MsgAnswer::Retry);
     f.ts.evm.failNextTransfers(5);
-    f.ts.boxes.expect(commError(reading, CON_CTRL2), MsgAnswer(answer), MsgButtons::AbortRetryIgnore,
-                      QStringLiteral("Warning..."));
+    expectCommunicationError(f.ts.boxes, reading, CON_CTRL2, MsgAnswer(answer));
 
     bool ended = false;
     try {

@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "FakeI2cSystem.h"
 #include "SysfsTree.h"
 #include "TestServices.h"
@@ -16,14 +17,8 @@ const QString kMainBoard = QStringLiteral("/dev/i2c-0");
 const QString kGraphics = QStringLiteral("/dev/i2c-3");
 constexpr qint16 kEvm = 0x90;
 
-const QString kBoardQuestion =
-    QStringLiteral("JX5810 USB-to-I2C board not detected. Verify that JX5810 is\r"
-                   "connected to USB port before starting this program.\r"
-                   "Continue loading program anyway?");
-const QString kEvmQuestion = QStringLiteral(
-    "EVM(QMX8134x) board not detected. Verify that EVM(J4 connector) is connected\r"
-    "to JX5810 board(I2C connector) and POWER IS APPLIED before starting this program.\r"
-    "Continue loading program anyway?");
+using ExpectedBoxes::kBoardQuestion;
+using ExpectedBoxes::kEvmQuestion;
 const QString kWarning = QStringLiteral("Warning...");
 
 // A PC with a main-board SMBus, a graphics DDC bus and two USB bridges, each

@@ -2,6 +2,8 @@
 // register-window tiling, the test-mode gate and the status bar.
 #include "StartedApp.h"
 
+#include "ExpectedBoxes.h"
+
 #include "auxiliary/frmAbout.h"
 #include "auxiliary/frmPassword.h"
 #include "mainwindow/MainCommands.h"
@@ -345,13 +347,7 @@ void tst_menustoolbar::testModeAfterIgnore()
     // The link is given up after the start: the item stays enabled but
     // the gate says no.
     s.ts.evm.failFromNow();
-    s.ts.boxes.expect(
-        QStringLiteral("Communication error reading register 3.\r"
-                       "Verify power and USB connections and click 'Retry' when ready to "
-                       "continue working with EVM.\r"
-                       "Click 'Abort' to terminate program.\r"
-                       "Click 'Ignore' to terminate communications and continue program."),
-        MsgAnswer::Ignore, MsgButtons::AbortRetryIgnore, QStringLiteral("Warning..."));
+    ExpectedBoxes::expectCommunicationError(s.ts.boxes, true, REG_CTRL, MsgAnswer::Ignore);
     s.app->core.ReadEVM(REG_CTRL, false);
     QVERIFY(s.app->core.NoEVM);
     QVERIFY(s.main().mnuAnalysisTest->isEnabled());

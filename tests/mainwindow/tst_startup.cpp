@@ -2,6 +2,8 @@
 // the main window's load with and without the EVM, and the way out.
 #include "StartedApp.h"
 
+#include "ExpectedBoxes.h"
+
 #include "core/frmUSB.h"
 #include "panel/frmDisplay.h"
 #include "auxiliary/frmAbout.h"
@@ -16,10 +18,7 @@
 
 namespace {
 
-const QString kBoardQuestion =
-    QStringLiteral("JX5810 USB-to-I2C board not detected. Verify that JX5810 is\r"
-                   "connected to USB port before starting this program.\r"
-                   "Continue loading program anyway?");
+using ExpectedBoxes::kBoardQuestion;
 const QString kWarning = QStringLiteral("Warning...");
 const QString kStars(66, QLatin1Char('*'));
 

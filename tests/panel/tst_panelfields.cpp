@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "PanelFixture.h"
 #include "platform/I2CAdapter.h"
 #include "platform/controls/CommandButton3D.h"
@@ -309,12 +310,7 @@ void TestPanelFields::writeFailureInsideListChoice()
     Started f;
     frmDisplay &d = f.panel();
     f.ts.evm.failRegister(DEFCORE);
-    f.ts.boxes.expect(QStringLiteral("Communication error writing to register 6.\r"
-                                     "Verify power and USB connections and click 'Retry' when ready "
-                                     "to continue working with EVM.\r"
-                                     "Click 'Abort' to terminate program.\r"
-                                     "Click 'Ignore' to terminate communications and continue program."),
-                      MsgAnswer::Ignore, MsgButtons::AbortRetryIgnore, QStringLiteral("Warning..."));
+    ExpectedBoxes::expectCommunicationError(f.ts.boxes, false, DEFCORE, MsgAnswer::Ignore);
 
     choose(d.cboCoreV, 16); // 10000: the first bit fails, the others are only stored
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ScriptedMessageBoxes.h"
+
+// The core's boxes, word for word, as the tests of every subsystem expect
+// them.
+namespace ExpectedBoxes {
+
+inline const QString kWarningTitle = QStringLiteral("Warning...");
+
+inline const QString kBoardQuestion = QStringLiteral(
+    "JX5810 USB-to-I2C board not detected. Verify that JX5810 is\r"
+    "connected to USB port before starting this program.\r"
+    "Continue loading program anyway?");
+
+inline const QString kEvmQuestion = QStringLiteral(
+    "EVM(QMX8134x) board not detected. Verify that EVM(J4 connector) is connected\r"
+    "to JX5810 board(I2C connector) and POWER IS APPLIED before starting this program.\r"
+    "Continue loading program anyway?");
+
+inline const QString kLowVin = QStringLiteral(
+    "Vin is too low to read registers. The program will have to be re-started\r"
+    "and the voltage increased in order to re-gain control of the EVM.");
+
+inline QString communicationError(bool reading, int reg)
+{
+    return (reading ? QStringLiteral("Communication error reading register ")
+                    : QStringLiteral("Communication error writing to register "))
+           + QString::number(reg)
+           + QStringLiteral(".\rVerify power and USB connections and click 'Retry' when ready to "
+                            "continue working with EVM.\rClick 'Abort' to terminate program.\r"
+                            "Click 'Ignore' to terminate communications and continue program.");
+}
+
+inline void expectCommunicationError(ScriptedMessageBoxes &boxes, bool reading, int reg,
+                                     MsgAnswer answer)
+{
+    boxes.expect(communicationError(reading, reg), answer, MsgButtons::AbortRetryIgnore,
+                 kWarningTitle);
+}
+
+} // namespace ExpectedBoxes
