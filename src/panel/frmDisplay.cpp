@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "panel/LedRate.h"
+#include "panel/PanelDesign.h"
 #include "platform/Lamp.h"
 #include "platform/Resizer.h"
 #include "platform/controls/CommandButton3D.h"
@@ -63,6 +64,12 @@ void frmDisplay::Form_Load()
     const bool ledShown = device != QLatin1String("QMX81341") && device != QLatin1String("QMX81340");
     fraLED1->setVisible(ledShown);
     fraLED2->setVisible(ledShown);
+    if (!ledShown) {
+        // The LED sections take the bottom of the design; without them the
+        // rest of the panel spreads over the whole height.
+        SSResizer1->setDesignSize(QSize(PanelDesign::kInputsWidth, PanelDesign::kPaneHeightWithoutLeds));
+        SSResizer2->setDesignSize(QSize(PanelDesign::kStatusWidth, PanelDesign::kPaneHeightWithoutLeds));
+    }
     cboLED2->setEnabled(led2Usable);
     for (QLabel *label : lblLED2)
         label->setEnabled(led2Usable);

@@ -3,6 +3,7 @@
 #include "panel/frmDisplay.h"
 
 #include "platform/Lamp.h"
+#include "panel/PanelDesign.h"
 #include "platform/Resizer.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/ListBox.h"
@@ -17,11 +18,7 @@
 
 namespace {
 
-// Design sizes of the two panes, in twips: together 1200 by 759 pixels at
-// 96 dpi, split as the panel splits its width.
-constexpr int kInputsWidth = 11895;
-constexpr int kStatusWidth = 6105;
-constexpr int kPaneHeight = 11385;
+using namespace PanelDesign;
 
 // Columns of toggles with their labels above, inside a frame.
 constexpr int kToggleColumn0 = 210;

@@ -30,6 +30,12 @@ QRect Resizer::designRect(const QWidget *control) const
     return {};
 }
 
+void Resizer::setDesignSize(QSize designTwips)
+{
+    design_ = designTwips;
+    apply();
+}
+
 double Resizer::scaleX() const
 {
     const double designPixels = design_.width() / double(kTwipsPerPixel);

@@ -23,6 +23,10 @@ public:
     void add(QWidget *control, QRect twips, double fontPoints = -1.0);
 
     QRect designRect(const QWidget *control) const;
+
+    // A new design size for the container (say, when part of it is hidden
+    // for good and the rest should fill it); applied at once.
+    void setDesignSize(QSize designTwips);
     double scaleX() const;
     double scaleY() const;
 

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "panel/PanelDesign.h"
 #include "platform/Lamp.h"
 #include "platform/Resizer.h"
 #include "platform/controls/CommandButton3D.h"
@@ -332,15 +333,22 @@ void TestPanelSetup::pollingSwitch()
 void TestPanelSetup::resizeSplitsPanes_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("design size") << QSize(1200, 759);
-    QTest::newRow("small") << QSize(900, 560);
-    QTest::newRow("large") << QSize(1800, 1000);
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("designHeight");
+    // Without the LED sections the rest of the panel spreads over the height.
+    const int compact = PanelDesign::kPaneHeightWithoutLeds;
+    QTest::newRow("design size") << QSize(1200, 759) << "QMX81340" << compact;
+    QTest::newRow("small") << QSize(900, 560) << "QMX81341" << compact;
+    QTest::newRow("large") << QSize(1800, 1000) << "QMX81340" << compact;
+    QTest::newRow("with LED sections") << QSize(1200, 759) << "QMX81342" << PanelDesign::kPaneHeight;
 }
 
 void TestPanelSetup::resizeSplitsPanes()
 {
     QFETCH(QSize, size);
-    PanelFixture f;
+    QFETCH(QString, device);
+    QFETCH(int, designHeight);
+    PanelFixture f(device);
     frmDisplay &d = f.panel();
     d.resize(size);
     d.show();
@@ -353,7 +361,7 @@ void TestPanelSetup::resizeSplitsPanes()
 
     // The controls follow their container, fonts included.
     const double sx = d.picInputs->width() / (11895.0 / 15);
-    const double sy = d.picInputs->height() / (11385.0 / 15);
+    const double sy = d.picInputs->height() / (designHeight / 15.0);
     const QRect design = d.SSResizer1->designRect(d.cboCoreV);
     QCOMPARE(d.cboCoreV->geometry(), Resizer::scaled(design, sx, sy));
     QCOMPARE(d.cboCoreV->font().pointSizeF(), std::max(5.0, 9.0 * std::min(sx, sy)));
