@@ -37,8 +37,15 @@ public:
     // State of the panel and its neighbours.
     bool UpdatingPanel = false;
     bool WebFirst = false;
-    std::array<qint16, 5> ConfigSaved{}; // index 1..4: -1 in use, 0 empty
+    // The configuration memories 1..4 (element 0 unused, except in
+    // ConfigSelected, where it means "no memory is current").
+    std::array<qint16, 5> ConfigSaved{}; // -1 in use, 0 empty (a file may hold other words)
+    std::array<std::array<qint16, kRegisterCount>, 5> ConfigData{};
+    std::array<bool, 5> ConfigSelected{};
+    int CurrentConfig = 0;
     bool ConfigClickBusy = false;
+    // Base name of the configuration file last chosen to save or load.
+    QString ConfigFileName;
 
     // The windows. Each exists once. The main window comes before the
     // panel: the panel sits inside it, and is destroyed first.

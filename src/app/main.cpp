@@ -1,11 +1,13 @@
 #include "app/App.h"
 #include "mainwindow/frmStartup.h"
 #include "platform/AdapterFactory.h"
+#include "platform/DesktopServices.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PrinterDialogs.h"
 #include "platform/ProgramExit.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/ReportPrinter.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
@@ -28,14 +30,16 @@ int main(int argc, char *argv[])
     QtFileDialogs fileDialogs;
     QtPrinterDialogs printerDialogs;
     QtProgramLauncher launcher;
+    QtReportPrinter printer;
+    QtDesktopServices desktop;
     QString error;
     std::unique_ptr<I2CAdapter> adapter =
         createAdapter(configuredAdapterBackend(settings), settings, &error);
     if (!error.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(error));
 
-    Services services{&messages, &exit,           &settings, adapter.get(),
-                      &fileDialogs, &printerDialogs, &launcher};
+    Services services{&messages,    &exit,           &settings, adapter.get(), &fileDialogs,
+                      &printerDialogs, &launcher, &printer,  &desktop};
     App app(services);
     app.CommandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
 

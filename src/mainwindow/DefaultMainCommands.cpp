@@ -1,33 +1,41 @@
 #include "mainwindow/DefaultMainCommands.h"
 
-// Not built yet: the configuration file's load and save, the register
-// status report, the documents and helper programs and the configuration
-// memories each come with their own windows and fill these in.
+#include "auxiliary/Documents.h"
+#include "configsets/ConfigFile.h"
+#include "configsets/ConfigMemories.h"
+#include "registers/RegisterReport.h"
 
-void DefaultMainCommands::LoadFile(const QString &)
+void DefaultMainCommands::LoadFile(const QString &FileName)
 {
+    ::LoadFile(app_, FileName);
 }
 
-void DefaultMainCommands::SaveFile(const QString &)
+void DefaultMainCommands::SaveFile(const QString &FileName)
 {
+    ::SaveFile(app_, FileName);
 }
 
 void DefaultMainCommands::PrintRegisterStatus()
 {
+    ::PrintRegisterStatus(app_);
 }
 
-void DefaultMainCommands::OpenDocument(const QString &)
+void DefaultMainCommands::OpenDocument(const QString &Path)
 {
+    ::OpenDocument(app_, Path);
 }
 
-void DefaultMainCommands::OpenDatasheet(const QString &)
+void DefaultMainCommands::OpenDatasheet(const QString &PartName)
 {
+    ::OpenDatasheet(app_, PartName);
 }
 
-void DefaultMainCommands::RunExternalProgram(const QString &)
+void DefaultMainCommands::RunExternalProgram(const QString &Program)
 {
+    ::RunExternalProgram(app_, Program);
 }
 
-void DefaultMainCommands::SaveClearConfig(int)
+void DefaultMainCommands::SaveClearConfig(int Index)
 {
+    StoreOrClearConfig(app_, Index);
 }

@@ -119,6 +119,3 @@ void frmDisplay::UpdateStatusLamps()
 {
 }
 
-void frmDisplay::SetCurrentConfig(int)
-{
-}

@@ -34,6 +34,7 @@ public:
     void UpdateControls();
     void UpdateStatusLamps();
     void SetCurrentConfig(int Index);
+    void optConfig_Click(int Index);
     void togPolling_Click();
 
     // The one routine behind every register toggle: a user's change reads

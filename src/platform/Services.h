@@ -7,6 +7,8 @@ class I2CAdapter;
 class FileDialogs;
 class PrinterDialogs;
 class ProgramLauncher;
+class ReportPrinter;
+class DesktopServices;
 
 // The platform services one run of the program uses. Not owned: main() owns
 // the real ones, a test owns scripted ones.
@@ -18,4 +20,6 @@ struct Services {
     FileDialogs *fileDialogs = nullptr;
     PrinterDialogs *printerDialogs = nullptr;
     ProgramLauncher *launcher = nullptr;
+    ReportPrinter *printer = nullptr;
+    DesktopServices *desktop = nullptr;
 };

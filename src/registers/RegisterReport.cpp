@@ -1,0 +1,7 @@
+#include "registers/RegisterReport.h"
+
+#include "app/App.h"
+
+void PrintRegisterStatus(App &)
+{
+}
