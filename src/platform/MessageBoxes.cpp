@@ -2,30 +2,34 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
-struct ButtonSet {
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton;
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    MsgAnswer answer;
 };
 
-ButtonSet buttonSet(MsgButtons buttons)
+QList<ButtonSpec> buttonsOf(MsgButtons buttons)
 {
     switch (buttons) {
     case MsgButtons::OK:
-        return {QMessageBox::Ok, QMessageBox::Ok};
+        return {{QMessageBox::Ok, MsgAnswer::OK}};
     case MsgButtons::OKCancel:
-        return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok};
+        return {{QMessageBox::Ok, MsgAnswer::OK}, {QMessageBox::Cancel, MsgAnswer::Cancel}};
     case MsgButtons::YesNo:
-        return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
+        return {{QMessageBox::Yes, MsgAnswer::Yes}, {QMessageBox::No, MsgAnswer::No}};
     case MsgButtons::YesNoCancel:
-        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes};
+        return {{QMessageBox::Yes, MsgAnswer::Yes},
+                {QMessageBox::No, MsgAnswer::No},
+                {QMessageBox::Cancel, MsgAnswer::Cancel}};
     case MsgButtons::AbortRetryIgnore:
-        return {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore,
-                QMessageBox::Abort};
+        return {{QMessageBox::Abort, MsgAnswer::Abort},
+                {QMessageBox::Retry, MsgAnswer::Retry},
+                {QMessageBox::Ignore, MsgAnswer::Ignore}};
     }
-    return {QMessageBox::Ok, QMessageBox::Ok};
+    return {{QMessageBox::Ok, MsgAnswer::OK}};
 }
 
 QMessageBox::Icon qtIcon(MsgIcon icon)
@@ -45,24 +49,14 @@ QMessageBox::Icon qtIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-MsgAnswer answerOf(int button)
+// Where a box has no Cancel button, Escape and the title bar's close box
+// must not pick an answer: Qt would take No or Abort for them, and those
+// end the program from the detection questions and the communication
+// dialog. Buttons in the action role leave the box no escape button.
+bool hasCancel(MsgButtons buttons)
 {
-    switch (button) {
-    case QMessageBox::Cancel:
-        return MsgAnswer::Cancel;
-    case QMessageBox::Yes:
-        return MsgAnswer::Yes;
-    case QMessageBox::No:
-        return MsgAnswer::No;
-    case QMessageBox::Abort:
-        return MsgAnswer::Abort;
-    case QMessageBox::Retry:
-        return MsgAnswer::Retry;
-    case QMessageBox::Ignore:
-        return MsgAnswer::Ignore;
-    default:
-        return MsgAnswer::OK;
-    }
+    return buttons == MsgButtons::OKCancel || buttons == MsgButtons::YesNoCancel
+           || buttons == MsgButtons::OK;
 }
 
 } // namespace
@@ -70,11 +64,27 @@ MsgAnswer answerOf(int button)
 MsgAnswer QtMessageBoxes::show(const QString &text, MsgButtons buttons, const QString &title,
                                MsgIcon icon)
 {
-    const ButtonSet set = buttonSet(buttons);
     QMessageBox box(qtIcon(icon), title, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                    set.buttons, QApplication::activeWindow());
-    box.setDefaultButton(set.defaultButton);
-    // A box without Cancel still closes from its title bar; treat that like
-    // the last button, as the boxes of the original platform did.
-    return answerOf(box.exec());
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<ButtonSpec> specs = buttonsOf(buttons);
+    QList<QAbstractButton *> added;
+    for (const ButtonSpec &spec : specs) {
+        if (hasCancel(buttons)) {
+            added.append(box.addButton(spec.button));
+        } else {
+            QPushButton *standard = box.addButton(spec.button);
+            const QString caption = standard->text();
+            box.removeButton(standard);
+            delete standard;
+            added.append(box.addButton(caption, QMessageBox::ActionRole));
+        }
+    }
+    // The first button is the default.
+    box.setDefaultButton(qobject_cast<QPushButton *>(added.first()));
+    box.exec();
+    const qsizetype chosen = added.indexOf(box.clickedButton());
+    if (chosen >= 0)
+        return specs.at(chosen).answer;
+    // Closed without a button (only boxes with a Cancel, or the OK box).
+    return buttons == MsgButtons::OK ? MsgAnswer::OK : MsgAnswer::Cancel;
 }
