@@ -19,6 +19,8 @@ namespace {
 
 const QString kFilter = QStringLiteral("All Files (*.*);;EVM Configuration Files (*.pdr)");
 const QString kPdrFilter = QStringLiteral("EVM Configuration Files (*.pdr)");
+const QString kSaveTitle = QStringLiteral("Save EVM Configuration File As ...");
+const QString kOpenTitle = QStringLiteral("Open EVM Configuration File As ...");
 
 FileDialogSetup dialogSetup(const QString &title, const QString &Name)
 {
@@ -50,8 +52,7 @@ enum class SaveChoice { Chosen, Cancelled };
 SaveChoice chooseSaveFile(App &app, const QString &Name, QString &chosen)
 {
     for (;;) {
-        chosen = dialogs(app).saveFile(app.frmDisplay.get(),
-                                       dialogSetup(QStringLiteral("Save EVM Configuration File As ..."), Name));
+        chosen = dialogs(app).saveFile(app.frmDisplay.get(), dialogSetup(kSaveTitle, Name));
         if (chosen.isEmpty()) {
             app.core.WriteLog(QStringLiteral("SaveFile cancelled."), 2);
             logEnd(app);
@@ -94,7 +95,8 @@ void reportSaveFailure(App &app, const QString &path, const QString &error)
 {
     app.core.WriteLog(QStringLiteral("SaveFile failed: ") + error, 2);
     app.core.box(QStringLiteral("The configuration file could not be written:\r")
-                 + QDir::toNativeSeparators(path) + QStringLiteral("\rNothing was changed on disk."));
+                 + QDir::toNativeSeparators(path)
+                 + QStringLiteral("\rNothing was changed on disk."));
 }
 
 // The memory that a load makes the present register set: the lowest in use.
@@ -157,7 +159,8 @@ void PutFixedString(App &app, QByteArray &file, const QString &Text, qint32 Posi
         ConfigFileFormat::putBytes(file, Position, *field);
         return;
     }
-    app.core.box(QStringLiteral("String (") + Text + QStringLiteral(") longer than space available (")
+    app.core.box(QStringLiteral("String (") + Text
+                 + QStringLiteral(") longer than space available (")
                  + signedNumber(Width) + QStringLiteral(") .\rBytes ") + signedNumber(Position)
                  + QStringLiteral(" thru ") + signedNumber(Position + Width - 1)
                  + QStringLiteral(" not written to file."));
@@ -180,7 +183,8 @@ void SaveFile(App &app, const QString &Name)
 
     using namespace ConfigFileFormat;
     keepPresentRegistersWhenNoMemory(app);
-    QByteArray image = fileImage(shortDateText(QDate::currentDate()), app.ConfigSaved, app.ConfigData);
+    QByteArray image =
+        fileImage(shortDateText(QDate::currentDate()), app.ConfigSaved, app.ConfigData);
     PutFixedString(app, image, app.ConfigFileName + QStringLiteral(".pdr"), kNameAt,
                    qint16(kNameWidth));
 
@@ -194,8 +198,8 @@ void LoadFile(App &app, const QString &Name)
 {
     EvmCore &core = app.core;
     core.WriteLog(QStringLiteral("Design File loading..."), 2);
-    const QString chosen = dialogs(app).openFile(
-        app.frmDisplay.get(), dialogSetup(QStringLiteral("Open EVM Configuration File As ..."), Name));
+    const QString chosen =
+        dialogs(app).openFile(app.frmDisplay.get(), dialogSetup(kOpenTitle, Name));
     if (chosen.isEmpty()) {
         core.WriteLog(QStringLiteral("LoadFile cancelled."), 2);
         logEnd(app);

@@ -116,9 +116,10 @@ void tst_configfile::saveWithNoMemoryKeepsPresentAsMemory1()
     QCOMPARE(s.ticks(), QStringLiteral("0000"));
     QCOMPARE(s.options(), QStringLiteral("0000"));
     QCOMPARE(s.app->ConfigFileName, QStringLiteral("cfg"));
-    QCOMPARE(s.logSince(log), (QStringList{logLine(QStringLiteral("Configuration File save..."), 2),
-                                           logLine(QStringLiteral("Design File saved = ") + path, 3),
-                                           logLine(QString(), 2)}));
+    QCOMPARE(s.logSince(log),
+             (QStringList{logLine(QStringLiteral("Configuration File save..."), 2),
+                          logLine(QStringLiteral("Design File saved = ") + path, 3),
+                          logLine(QString(), 2)}));
 
     QCOMPARE(s.dialogs.kinds, QStringList{QStringLiteral("save")});
     const FileDialogSetup &setup = s.dialogs.setups.at(0);
