@@ -94,7 +94,13 @@ void mdiMain::createMenus()
         const QByteArray name = "mnuFileConfig" + QByteArray::number(i);
         QAction *item = addItem(mnuFileConfig, name.constData(),
                                 QStringLiteral("Config &%1").arg(i), nullptr);
-        connect(item, &QAction::triggered, this, [this, i] { mnuFileConfig_Click(i); });
+        // Ticked while its memory is in use. Only the handler moves the
+        // tick: a click alone must not, so Qt's own toggle is undone first.
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, item, i] {
+            item->setChecked(!item->isChecked());
+            mnuFileConfig_Click(i);
+        });
         *configItems[i - 1] = item;
     }
     mnuFileExit = addItem(mnuFile, "mnuFileExit", QStringLiteral("E&xit"),

@@ -52,6 +52,7 @@ frmDisplay::frmDisplay(App &app, QWidget *parent) : QWidget(parent), app_(app)
     togPolling->setValue(true);
 
     connectHandlers();
+    connectConfigHandlers();
     Form_Load();
 }
 

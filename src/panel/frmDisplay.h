@@ -225,6 +225,7 @@ private:
     void createBatteryFrame();
     void createGpioFrame();
     void connectHandlers();
+    void connectConfigHandlers();
     Lamp *newLamp(bool red, QWidget *parent);
 
     void writeListField(ListBox *list, const ListField &field, CommandButton3D *writeButton);

@@ -1,0 +1,467 @@
+// The configuration file: its bytes, the save and open dialogs, the
+// overwrite question, and the refusal of files of the wrong kind.
+#include "ConfigFixture.h"
+
+#include "configsets/ConfigFile.h"
+#include "core/Conversions.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kNotSavedUnlessSet =
+    QStringLiteral("Current configuration will not be saved unless it \r"
+                   "is set as one of the configuration states (1-4).");
+const QString kOverwrite = QStringLiteral("File already exists. Do you want to overwrite it?");
+const QString kWrongType =
+    QStringLiteral("This file is not a QMX81340 program file.\rPlease load the correct type.");
+const QString kWrongLength = QStringLiteral("Error in file length, loading terminated.");
+
+void place(QByteArray &b, int position, const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        b[position - 1 + i] = bytes[i];
+}
+
+void placeWord(QByteArray &b, int position, qint16 v)
+{
+    b[position - 1] = char(v & 0xFF);
+    b[position] = char((v >> 8) & 0xFF);
+}
+
+// The file as the layout lays it down, written out by hand: flags at 42,
+// 44, 46 and 48, memory k at 48 + 32 (k - 1), so that memory 1's first
+// value lands on memory 4's flag.
+QByteArray expectedFile(const QByteArray &nameField, const std::array<qint16, 5> &flags,
+                        const std::array<RegisterSet, 5> &memories)
+{
+    QByteArray b(169, '\0');
+    place(b, 1, "QMX81340_Des");
+    place(b, 13, shortDateText(QDate::currentDate()).left(10).leftJustified(10).toLatin1());
+    place(b, 23, nameField);
+    place(b, 35, QByteArray("\xB1\x00\x00\x00", 4));
+    place(b, 39, "1.1");
+    for (int k = 1; k <= 4; ++k)
+        placeWord(b, 42 + 2 * (k - 1), flags[size_t(k)]);
+    for (int k = 1; k <= 4; ++k) {
+        for (int r = 0; r < kRegisterCount; ++r)
+            placeWord(b, 48 + 32 * (k - 1) + 2 * r,
+                      flags[size_t(k)] == -1 ? memories[size_t(k)][size_t(r)] : qint16(0));
+    }
+    return b;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray validFileWithMemory2(const RegisterSet &values)
+{
+    std::array<RegisterSet, 5> memories{};
+    memories[2] = values;
+    return expectedFile("m2.pdr      ", {0, 0, -1, 0, 0}, memories);
+}
+
+} // namespace
+
+class tst_configfile : public QObject {
+    Q_OBJECT
+private slots:
+    void saveWithNoMemoryKeepsPresentAsMemory1();
+    void saveWritesMemoriesInUse_data();
+    void saveWritesMemoriesInUse();
+    void longNameIsNotWritten();
+    void saveCancelled();
+    void overwriteQuestion_data();
+    void overwriteQuestion();
+    void failedSaveSaysSoAndKeepsTheOldFile();
+    void loadMakesLowestMemoryPresent();
+    void loadReadsMemory4FlagFromMemory1Register0_data();
+    void loadReadsMemory4FlagFromMemory1Register0();
+    void loadWithNoMemoryInUseLeavesRegisters();
+    void refusedFilesChangeNothing_data();
+    void refusedFilesChangeNothing();
+    void loadCancelled();
+    void baseName_data();
+    void baseName();
+};
+
+void tst_configfile::saveWithNoMemoryKeepsPresentAsMemory1()
+{
+    ConfigRun s;
+    const QString path = s.ts.folder.filePath(QStringLiteral("cfg.pdr"));
+    s.dialogs.answers << path;
+    const int log = s.logSize();
+
+    SaveFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.shown.isEmpty());
+    std::array<RegisterSet, 5> memories{};
+    memories[1] = registerPattern(1);
+    QCOMPARE(fileBytes(path), expectedFile("cfg.pdr     ", {0, -1, 0, 0, 0}, memories));
+    QCOMPARE(s.app->ConfigSaved[1], qint16(-1));
+    QCOMPARE(s.memory(1), registerPattern(1));
+    QCOMPARE(s.ticks(), QStringLiteral("0000"));
+    QCOMPARE(s.options(), QStringLiteral("0000"));
+    QCOMPARE(s.app->ConfigFileName, QStringLiteral("cfg"));
+    QCOMPARE(s.logSince(log),
+             (QStringList{logLine(QStringLiteral("Configuration File save..."), 2),
+                          logLine(QStringLiteral("Design File saved = ") + path, 3),
+                          logLine(QString(), 2)}));
+
+    QCOMPARE(s.dialogs.kinds, QStringList{QStringLiteral("save")});
+    const FileDialogSetup &setup = s.dialogs.setups.at(0);
+    QCOMPARE(setup.title, QStringLiteral("Save EVM Configuration File As ..."));
+    QCOMPARE(setup.fileName, QStringLiteral(".pdr"));
+    QCOMPARE(setup.filter, QStringLiteral("All Files (*.*);;EVM Configuration Files (*.pdr)"));
+    QCOMPARE(setup.selectedFilter, QStringLiteral("EVM Configuration Files (*.pdr)"));
+    QCOMPARE(setup.defaultSuffix, QStringLiteral("pdr"));
+    QVERIFY(!setup.confirmOverwrite);
+    QVERIFY(s.ts.evm.transfers.isEmpty());
+}
+
+void tst_configfile::saveWritesMemoriesInUse_data()
+{
+    QTest::addColumn<QList<int>>("inUse");
+    QTest::newRow("1 and 4") << QList<int>{1, 4};
+    QTest::newRow("4 only") << QList<int>{4};
+    QTest::newRow("2 and 3") << QList<int>{2, 3};
+    QTest::newRow("all four") << QList<int>{1, 2, 3, 4};
+}
+
+void tst_configfile::saveWritesMemoriesInUse()
+{
+    QFETCH(QList<int>, inUse);
+    ConfigRun s;
+    std::array<qint16, 5> flags{};
+    std::array<RegisterSet, 5> memories{};
+    for (int k = 1; k <= 4; ++k)
+        s.app->ConfigData[size_t(k)] = registerPattern(10 + k); // also the unused ones
+    for (int k : inUse) {
+        s.putMemory(k, registerPattern(10 + k));
+        flags[size_t(k)] = -1;
+        memories[size_t(k)] = registerPattern(10 + k);
+    }
+    const QString path = s.ts.folder.filePath(QStringLiteral("set.pdr"));
+    s.dialogs.answers << path;
+    s.ts.boxes.expect(kNotSavedUnlessSet);
+
+    SaveFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(fileBytes(path), expectedFile("set.pdr     ", flags, memories));
+}
+
+void tst_configfile::longNameIsNotWritten()
+{
+    ConfigRun s;
+    const QString path = s.ts.folder.filePath(QStringLiteral("abcdefghi.pdr"));
+    s.dialogs.answers << path;
+    s.ts.boxes.expect(QStringLiteral("String (abcdefghi.pdr) longer than space available ( 12) .\r"
+                                     "Bytes  23 thru  34 not written to file."));
+
+    SaveFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.allShown());
+    std::array<RegisterSet, 5> memories{};
+    memories[1] = registerPattern(1);
+    QCOMPARE(fileBytes(path), expectedFile(QByteArray(), {0, -1, 0, 0, 0}, memories));
+    QCOMPARE(s.app->ConfigFileName, QStringLiteral("abcdefghi"));
+}
+
+void tst_configfile::saveCancelled()
+{
+    ConfigRun s;
+    s.dialogs.answers << QString();
+    const int log = s.logSize();
+
+    SaveFile(*s.app, QString());
+
+    QCOMPARE(s.logSince(log), (QStringList{logLine(QStringLiteral("Configuration File save..."), 2),
+                                           logLine(QStringLiteral("SaveFile cancelled."), 2),
+                                           logLine(QString(), 2)}));
+    QCOMPARE(s.app->ConfigSaved[1], qint16(0));
+    QVERIFY(s.app->ConfigFileName.isEmpty());
+    QCOMPARE(QDir(s.ts.folder.path()).entryList({QStringLiteral("*.pdr")}), QStringList());
+}
+
+void tst_configfile::overwriteQuestion_data()
+{
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QStringList>("logTail");
+    const QString path = QStringLiteral("<path>");
+    QTest::newRow("Yes") << MsgAnswer::Yes << true << 1
+                         << QStringList{logLine(QStringLiteral("Design File saved = ") + path, 3),
+                                        logLine(QString(), 2)};
+    QTest::newRow("Cancel") << MsgAnswer::Cancel << false << 1 << QStringList{};
+    // No: the dialog again, set up anew; it is then cancelled.
+    QTest::newRow("No") << MsgAnswer::No << false << 2
+                        << QStringList{logLine(QStringLiteral("SaveFile cancelled."), 2),
+                                       logLine(QString(), 2)};
+}
+
+void tst_configfile::overwriteQuestion()
+{
+    QFETCH(MsgAnswer, answer);
+    QFETCH(bool, written);
+    QFETCH(int, dialogs);
+    QFETCH(QStringList, logTail);
+
+    ConfigRun s;
+    const QString path = s.ts.folder.filePath(QStringLiteral("old.pdr"));
+    const QByteArray old("a good old file");
+    writeBytes(path, old);
+    s.dialogs.answers << path;
+    s.ts.boxes.expect(kOverwrite, answer, MsgButtons::YesNoCancel, kDefaultBoxTitle,
+                      MsgIcon::Exclamation);
+    const int log = s.logSize();
+
+    SaveFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.dialogs.setups.size(), dialogs);
+    for (const FileDialogSetup &setup : s.dialogs.setups) {
+        QCOMPARE(setup.fileName, QStringLiteral(".pdr"));
+        QCOMPARE(setup.title, QStringLiteral("Save EVM Configuration File As ..."));
+    }
+    QCOMPARE(fileBytes(path).size(), written ? 169 : old.size());
+    logTail.replaceInStrings(QStringLiteral("<path>"), path);
+    QCOMPARE(s.logSince(log),
+             QStringList{logLine(QStringLiteral("Configuration File save..."), 2)} + logTail);
+}
+
+void tst_configfile::failedSaveSaysSoAndKeepsTheOldFile()
+{
+    ConfigRun s;
+    // A folder in the place of the file: nothing can be written there.
+    const QString path = s.ts.folder.filePath(QStringLiteral("busy.pdr"));
+    QVERIFY(QDir(s.ts.folder.path()).mkdir(QStringLiteral("busy.pdr")));
+    QVERIFY(QFile(path + QStringLiteral("/keep")).open(QIODevice::WriteOnly));
+    s.dialogs.answers << path;
+    s.ts.boxes.expect(kOverwrite, MsgAnswer::Yes, MsgButtons::YesNoCancel, kDefaultBoxTitle,
+                      MsgIcon::Exclamation);
+    s.ts.boxes.expect(QStringLiteral("The configuration file could not be written:\r")
+                      + QDir::toNativeSeparators(path)
+                      + QStringLiteral("\rNothing was changed on disk."));
+
+    SaveFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.allShown());
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QFileInfo::exists(path + QStringLiteral("/keep")));
+}
+
+void tst_configfile::loadMakesLowestMemoryPresent()
+{
+    ConfigRun s;
+    // Memories 2 and 3 saved, then the run's memories changed.
+    s.putMemory(2, registerPattern(2));
+    s.putMemory(3, registerPattern(3));
+    const QString path = s.ts.folder.filePath(QStringLiteral("pair.pdr"));
+    s.dialogs.answers << path;
+    s.ts.boxes.expect(kNotSavedUnlessSet);
+    SaveFile(*s.app, QString());
+
+    s.app->ConfigSaved = {0, -1, 0, 0, 0};
+    s.app->ConfigData = {};
+    s.app->ConfigData[1] = registerPattern(9);
+    s.setPresent(registerPattern(8));
+    s.panel().SetCurrentConfig(0);
+    s.ts.evm.clearRecord();
+    s.dialogs.answers << path;
+    const int log = s.logSize();
+
+    LoadFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.app->ConfigSaved, (std::array<qint16, 5>{0, 0, -1, -1, 0}));
+    QCOMPARE(s.memory(2), registerPattern(2));
+    QCOMPARE(s.memory(3), registerPattern(3));
+    QCOMPARE(s.memory(1), registerPattern(9)); // flag 0 in the file: not read
+    QCOMPARE(s.ticks(), QStringLiteral("0110"));
+    QCOMPARE(s.present(), registerPattern(2));
+    QVERIFY(s.rowsShow(registerPattern(2)));
+    QCOMPARE(s.options(), QStringLiteral("0100"));
+    QVERIFY(s.dialog().isVisible());
+    QCOMPARE(s.app->CurrentConfig, 2);
+    QCOMPARE(s.marks(), QStringLiteral("10000"));
+    QVERIFY(s.writeAllPresses.isEmpty());
+    QCOMPARE(s.app->ConfigFileName, QStringLiteral("pair"));
+
+    const QStringList lines = s.logSince(log);
+    QCOMPARE(lines.first(), logLine(QStringLiteral("Design File loading..."), 2));
+    QCOMPARE(lines.at(1), logLine(QStringLiteral("Design File loaded = ") + path, 3));
+    QCOMPARE(lines.last(), logLine(QString(), 2));
+
+    QCOMPARE(s.dialogs.kinds.last(), QStringLiteral("open"));
+    const FileDialogSetup &setup = s.dialogs.setups.last();
+    QCOMPARE(setup.title, QStringLiteral("Open EVM Configuration File As ..."));
+    QCOMPARE(setup.fileName, QStringLiteral(".pdr"));
+    QCOMPARE(setup.selectedFilter, QStringLiteral("EVM Configuration Files (*.pdr)"));
+    QCOMPARE(setup.defaultSuffix, QStringLiteral("pdr"));
+}
+
+void tst_configfile::loadReadsMemory4FlagFromMemory1Register0_data()
+{
+    QTest::addColumn<qint16>("register0");
+    QTest::addColumn<qint16>("flag4");
+    QTest::addColumn<QString>("ticks");
+    QTest::newRow("register 0 holds a value") << qint16(0x5A) << qint16(0x5A) << "1000";
+    QTest::newRow("register 0 holds no value") << qint16(-1) << qint16(-1) << "1001";
+}
+
+void tst_configfile::loadReadsMemory4FlagFromMemory1Register0()
+{
+    QFETCH(qint16, register0);
+    QFETCH(qint16, flag4);
+    QFETCH(QString, ticks);
+
+    ConfigRun s;
+    RegisterSet first = registerPattern(1);
+    first[0] = register0;
+    s.putMemory(1, first);
+    s.putMemory(4, registerPattern(4));
+    const QString path = s.ts.folder.filePath(QStringLiteral("alias.pdr"));
+    s.dialogs.answers << path << path;
+    s.ts.boxes.expect(kNotSavedUnlessSet);
+    SaveFile(*s.app, QString());
+    s.app->ConfigSaved = {};
+    s.app->ConfigData = {};
+
+    LoadFile(*s.app, QString());
+
+    QCOMPARE(s.app->ConfigSaved[4], flag4);
+    QCOMPARE(s.ticks(), ticks);
+    QCOMPARE(s.memory(4), flag4 == -1 ? registerPattern(4) : RegisterSet{});
+    QCOMPARE(s.present(), first);
+}
+
+void tst_configfile::loadWithNoMemoryInUseLeavesRegisters()
+{
+    ConfigRun s;
+    s.putMemory(4, registerPattern(4));
+    const QString path = s.ts.folder.filePath(QStringLiteral("four.pdr"));
+    s.dialogs.answers << path << path;
+    s.ts.boxes.expect(kNotSavedUnlessSet);
+    SaveFile(*s.app, QString());
+    QCOMPARE(fileBytes(path).mid(47, 26), QByteArray(26, '\0'));
+    s.setPresent(registerPattern(6));
+
+    LoadFile(*s.app, QString());
+
+    QCOMPARE(s.app->ConfigSaved, (std::array<qint16, 5>{}));
+    QCOMPARE(s.present(), registerPattern(6));
+    QVERIFY(s.rowsShow(registerPattern(6)));
+    QCOMPARE(s.options(), QStringLiteral("0000"));
+    QCOMPARE(s.ticks(), QStringLiteral("0000"));
+    QVERIFY(!s.dialog().isVisible());
+}
+
+void tst_configfile::refusedFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("logged");
+
+    const QByteArray good = validFileWithMemory2(registerPattern(2));
+    QByteArray wrongMarker = good;
+    wrongMarker[8] = '2';
+    QByteArray length176 = good;
+    length176[34] = char(176);
+
+    QTest::newRow("wrong marker") << wrongMarker << true << kWrongType << true;
+    QTest::newRow("11 bytes") << good.left(11) << true << kWrongType << true;
+    QTest::newRow("empty") << QByteArray() << true << kWrongType << true;
+    QTest::newRow("cannot be opened") << QByteArray() << false << kWrongType << true;
+    QTest::newRow("length 176") << length176 << true << kWrongLength << false;
+    QTest::newRow("marker only") << good.left(12) << true << kWrongLength << false;
+    QTest::newRow("cut short in memory 4") << good.left(160) << true << kWrongLength << false;
+}
+
+void tst_configfile::refusedFilesChangeNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, exists);
+    QFETCH(QString, box);
+    QFETCH(bool, logged);
+
+    ConfigRun s;
+    const QString path = s.ts.folder.filePath(QStringLiteral("bad.pdr"));
+    if (exists)
+        writeBytes(path, bytes);
+    s.putMemory(3, registerPattern(3));
+    s.menuItem(3).setChecked(true);
+    const auto savedBefore = s.app->ConfigSaved;
+    const auto dataBefore = s.app->ConfigData;
+    s.dialogs.answers << path;
+    s.ts.boxes.expect(box);
+    const int log = s.logSize();
+
+    LoadFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.app->ConfigSaved, savedBefore);
+    QCOMPARE(s.app->ConfigData, dataBefore);
+    QCOMPARE(s.present(), registerPattern(1));
+    QCOMPARE(s.ticks(), QStringLiteral("0010"));
+    QCOMPARE(s.options(), QStringLiteral("0000"));
+    QCOMPARE(s.app->ConfigFileName, QStringLiteral("bad"));
+    QStringList expected{logLine(QStringLiteral("Design File loading..."), 2),
+                         logLine(QStringLiteral("Design File loaded = ") + path, 3)};
+    if (logged)
+        expected << logLine(QStringLiteral("LoadFile cancelled, wrong filetype."), 3);
+    QCOMPARE(s.logSince(log), expected);
+    QVERIFY(s.ts.evm.transfers.isEmpty());
+}
+
+void tst_configfile::loadCancelled()
+{
+    ConfigRun s;
+    s.app->ConfigFileName = QStringLiteral("kept");
+    s.dialogs.answers << QString();
+    const int log = s.logSize();
+
+    LoadFile(*s.app, QString());
+
+    QCOMPARE(s.logSince(log), (QStringList{logLine(QStringLiteral("Design File loading..."), 2),
+                                           logLine(QStringLiteral("LoadFile cancelled."), 2),
+                                           logLine(QString(), 2)}));
+    QCOMPARE(s.app->ConfigFileName, QStringLiteral("kept"));
+    QCOMPARE(s.present(), registerPattern(1));
+}
+
+void tst_configfile::baseName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("completed extension") << "/home/u/abcd.pdr" << "abcd";
+    QTest::newRow("blank inside") << "/home/u/bench setup.pdr" << "bench setup";
+    QTest::newRow("last four whatever they are") << "/home/u/abcd" << "";
+    QTest::newRow("shorter than four") << "/home/u/abc" << "abc";
+    QTest::newRow("dot in the folder") << "/home/u.v/cfg.pdr" << "cfg";
+}
+
+void tst_configfile::baseName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(configBaseName(QDir::toNativeSeparators(path)), name);
+}
+
+QTEST_MAIN(tst_configfile)
+#include "tst_configfile.moc"

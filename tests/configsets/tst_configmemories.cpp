@@ -1,0 +1,322 @@
+// The four configuration memories: the File menu's Config items, the
+// panel's option buttons and the configuration dialog.
+#include "ConfigFixture.h"
+
+#include "configsets/ConfigMemories.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kSessionNotice =
+    QStringLiteral("This only saves this configuration for this session.Use <Save File> to save up "
+                   "to 4 configurations for future use.");
+const QString kNotSetQuestion =
+    QStringLiteral("Configuration not set. Do you want to save current settings?");
+const QString kWarningTitle = QStringLiteral("Warning...");
+const QString kConfigWarningTitle = QStringLiteral("Configuration Warning...");
+
+QString overwriteQuestion(int k)
+{
+    return QStringLiteral("Another configuration %1 has already been saved.\r"
+                          "    To overwrite it with current configuration, click Yes.\r"
+                          "    To delete saved configuration only, click No.\r"
+                          "    To cancel this operation, click Cancel.")
+        .arg(k);
+}
+
+QString labeledNotice(int k)
+{
+    return QStringLiteral("Current configuration labeled as Config Set %1\r"
+                          "You must run File, SaveFile before exiting to save all configuration "
+                          "sets.")
+        .arg(k);
+}
+
+} // namespace
+
+class tst_configmemories : public QObject {
+    Q_OBJECT
+private slots:
+    void startState();
+    void menuStoresEmptyMemory();
+    void menuOnMemoryInUse_data();
+    void menuOnMemoryInUse();
+    void optionOnEmptyMemory_data();
+    void optionOnEmptyMemory();
+    void optionOnMemoryInUseOpensDialog();
+    void optionClicksIgnoredWhileBusy();
+    void dialogSaveStoresWithoutBusTraffic();
+    void dialogLoadRecallsAndWritesAll();
+    void dialogCancel_data();
+    void dialogCancel();
+    void setCurrentConfig_data();
+    void setCurrentConfig();
+    void anyConfigSavedCountsAnyNonZeroFlag();
+};
+
+void tst_configmemories::startState()
+{
+    ConfigRun s;
+    QCOMPARE(s.marks(), QStringLiteral("10000"));
+    QCOMPARE(s.options(), QStringLiteral("0000"));
+    QCOMPARE(s.ticks(), QStringLiteral("0000"));
+    QVERIFY(!AnyConfigSaved(*s.app));
+    QCOMPARE(s.app->CurrentConfig, 0);
+    QVERIFY(!s.dialog().isVisible());
+    QCOMPARE(s.dialog().windowTitle(), QStringLiteral("Configuration..."));
+    QCOMPARE(s.dialog().cmdLoad->text(), QStringLiteral("Load Saved Configuration"));
+    QCOMPARE(s.dialog().cmdSave->text(), QStringLiteral("Save Present Configuration"));
+    QCOMPARE(s.dialog().CancelButton->text(), QStringLiteral("Cancel"));
+    QVERIFY(s.menuItem(1).isCheckable());
+}
+
+void tst_configmemories::menuStoresEmptyMemory()
+{
+    ConfigRun s;
+    bool dialogOpenAtNotice = false;
+    s.ts.boxes.expect(kSessionNotice);
+    s.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &) {
+        dialogOpenAtNotice = s.dialog().isVisible();
+    };
+
+    s.menuItem(2).trigger();
+
+    QVERIFY(s.ts.boxes.allShown());
+    QVERIFY(dialogOpenAtNotice);
+    QCOMPARE(s.app->ConfigSaved[2], qint16(-1));
+    QCOMPARE(s.memory(2), registerPattern(1));
+    QCOMPARE(s.ticks(), QStringLiteral("0100"));
+    QCOMPARE(s.options(), QStringLiteral("0100"));
+    QCOMPARE(s.app->CurrentConfig, 2);
+    QCOMPARE(s.marks(), QStringLiteral("10000"));
+    QVERIFY(!s.app->ConfigClickBusy);
+    QVERIFY(s.ts.evm.transfers.isEmpty());
+}
+
+void tst_configmemories::menuOnMemoryInUse_data()
+{
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::addColumn<qint16>("flag");
+    QTest::addColumn<QString>("ticks");
+    QTest::addColumn<bool>("overwritten");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("Cancel") << MsgAnswer::Cancel << qint16(-1) << "1000" << false << false;
+    QTest::newRow("No") << MsgAnswer::No << qint16(0) << "0000" << false << true;
+    QTest::newRow("Yes") << MsgAnswer::Yes << qint16(-1) << "1000" << true << false;
+}
+
+void tst_configmemories::menuOnMemoryInUse()
+{
+    QFETCH(MsgAnswer, answer);
+    QFETCH(qint16, flag);
+    QFETCH(QString, ticks);
+    QFETCH(bool, overwritten);
+    QFETCH(bool, cleared);
+
+    ConfigRun s;
+    // Memory 1 stored through the menu; its dialog closed; memory 1 made
+    // current; then the registers change.
+    s.ts.boxes.expect(kSessionNotice);
+    s.menuItem(1).trigger();
+    s.dialog().hide();
+    s.panel().SetCurrentConfig(1);
+    s.setPresent(registerPattern(2));
+
+    s.ts.boxes.expect(overwriteQuestion(1), answer, MsgButtons::YesNoCancel, kConfigWarningTitle);
+    if (answer == MsgAnswer::Yes)
+        s.ts.boxes.expect(kSessionNotice);
+    s.menuItem(1).trigger();
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.app->ConfigSaved[1], flag);
+    QCOMPARE(s.ticks(), ticks);
+    const RegisterSet expected =
+        cleared ? RegisterSet{} : (overwritten ? registerPattern(2) : registerPattern(1));
+    QCOMPARE(s.memory(1), expected);
+    // The option button and the current mark stay as they were.
+    QCOMPARE(s.options(), QStringLiteral("1000"));
+    QCOMPARE(s.marks(), QStringLiteral("01000"));
+    QVERIFY(!s.dialog().isVisible());
+}
+
+void tst_configmemories::optionOnEmptyMemory_data()
+{
+    QTest::addColumn<int>("current"); // 0: no memory current
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("marks");
+    QTest::newRow("No, none current") << 0 << MsgAnswer::No << "0000" << "10000";
+    QTest::newRow("No, 2 current") << 2 << MsgAnswer::No << "0100" << "00100";
+    QTest::newRow("Yes") << 0 << MsgAnswer::Yes << "0010" << "00010";
+}
+
+void tst_configmemories::optionOnEmptyMemory()
+{
+    QFETCH(int, current);
+    QFETCH(MsgAnswer, answer);
+    QFETCH(QString, options);
+    QFETCH(QString, marks);
+
+    ConfigRun s;
+    if (current) {
+        s.putMemory(current, registerPattern(7));
+        s.panel().SetCurrentConfig(current);
+        s.option(current).setValue(true); // memory in use: opens the dialog
+        s.dialog().hide();
+    }
+    s.ts.boxes.expect(kNotSetQuestion, answer, MsgButtons::YesNo, kWarningTitle);
+    if (answer == MsgAnswer::Yes)
+        s.ts.boxes.expect(labeledNotice(3));
+
+    s.option(3).click();
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.options(), options);
+    QCOMPARE(s.marks(), marks);
+    QCOMPARE(s.app->ConfigSaved[3], qint16(answer == MsgAnswer::Yes ? -1 : 0));
+    QCOMPARE(s.memory(3), answer == MsgAnswer::Yes ? registerPattern(1) : RegisterSet{});
+    QCOMPARE(s.ticks(), QStringLiteral("0000"));
+    QVERIFY(!s.dialog().isVisible());
+    QVERIFY(!s.app->ConfigClickBusy);
+}
+
+void tst_configmemories::optionOnMemoryInUseOpensDialog()
+{
+    ConfigRun s;
+    s.putMemory(4, registerPattern(4));
+
+    s.option(4).click();
+
+    QVERIFY(s.dialog().isVisible());
+    QVERIFY(!s.dialog().isModal());
+    QCOMPARE(s.app->CurrentConfig, 4);
+    QCOMPARE(s.marks(), QStringLiteral("10000"));
+    QVERIFY(!s.app->ConfigClickBusy);
+    QVERIFY(s.writeAllPresses.isEmpty());
+}
+
+void tst_configmemories::optionClicksIgnoredWhileBusy()
+{
+    ConfigRun s;
+    s.putMemory(2, registerPattern(4));
+    s.app->ConfigClickBusy = true;
+
+    s.option(2).click(); // in use: would open the dialog
+    s.option(3).click(); // empty: would ask
+
+    QVERIFY(!s.dialog().isVisible());
+    QCOMPARE(s.app->CurrentConfig, 0);
+    QVERIFY(s.app->ConfigClickBusy);
+    QVERIFY(s.ts.boxes.shown.isEmpty());
+}
+
+void tst_configmemories::dialogSaveStoresWithoutBusTraffic()
+{
+    ConfigRun s;
+    s.putMemory(4, registerPattern(4));
+    s.option(4).click();
+    s.setPresent(registerPattern(9));
+
+    s.dialog().cmdSave->click();
+
+    QCOMPARE(s.memory(4), registerPattern(9));
+    QCOMPARE(s.marks(), QStringLiteral("00001"));
+    QCOMPARE(s.app->ConfigSaved[4], qint16(-1));
+    QCOMPARE(s.ticks(), QStringLiteral("0000"));
+    QVERIFY(!s.dialog().isVisible());
+    QVERIFY(s.ts.evm.transfers.isEmpty());
+    QVERIFY(s.writeAllPresses.isEmpty());
+}
+
+void tst_configmemories::dialogLoadRecallsAndWritesAll()
+{
+    ConfigRun s;
+    s.putMemory(4, registerPattern(4));
+    s.option(4).click();
+    s.app->ConfigClickBusy = true; // the dialog's buttons clear it
+
+    s.dialog().cmdLoad->click();
+
+    QCOMPARE(s.present(), registerPattern(4));
+    QVERIFY(s.rowsShow(registerPattern(4)));
+    QCOMPARE(s.marks(), QStringLiteral("00001"));
+    QCOMPARE(s.memory(4), registerPattern(4));
+    // Write All goes out once, with the recalled values in place and the
+    // guard already cleared, before the dialog hides.
+    QCOMPARE(s.writeAllPresses.size(), 1);
+    QCOMPARE(s.writeAllPresses[0].regs, registerPattern(4));
+    QVERIFY(!s.writeAllPresses[0].clickBusy);
+    QVERIFY(s.writeAllPresses[0].dialogVisible);
+    QVERIFY(!s.dialog().isVisible());
+}
+
+void tst_configmemories::dialogCancel_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("dialogMemory");
+    QTest::newRow("no memory current") << 0 << "0000" << 4;
+    QTest::newRow("memory 2 current") << 2 << "0100" << 2;
+}
+
+void tst_configmemories::dialogCancel()
+{
+    QFETCH(int, current);
+    QFETCH(QString, options);
+    QFETCH(int, dialogMemory);
+
+    ConfigRun s;
+    s.putMemory(2, registerPattern(2));
+    s.putMemory(4, registerPattern(4));
+    if (current)
+        s.panel().SetCurrentConfig(current);
+    s.option(4).click();
+    const RegisterSet before = s.present();
+
+    s.dialog().CancelButton->click();
+
+    QCOMPARE(s.options(), options);
+    // Reselecting the current memory's button runs its click again, which
+    // makes it the dialog's memory; the dialog still ends hidden.
+    QCOMPARE(s.app->CurrentConfig, dialogMemory);
+    QVERIFY(!s.dialog().isVisible());
+    QVERIFY(!s.app->ConfigClickBusy);
+    QCOMPARE(s.present(), before);
+    QVERIFY(s.writeAllPresses.isEmpty());
+    QVERIFY(s.ts.boxes.shown.isEmpty());
+}
+
+void tst_configmemories::setCurrentConfig_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("marks");
+    QTest::newRow("2 then 0") << 2 << 0 << "10000";
+    QTest::newRow("0 then 4") << 0 << 4 << "00001";
+    QTest::newRow("outside") << 3 << 5 << "00000";
+}
+
+void tst_configmemories::setCurrentConfig()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, marks);
+    ConfigRun s;
+    s.panel().SetCurrentConfig(first);
+    s.panel().SetCurrentConfig(second);
+    QCOMPARE(s.marks(), marks);
+    QCOMPARE(s.options(), QStringLiteral("0000"));
+}
+
+void tst_configmemories::anyConfigSavedCountsAnyNonZeroFlag()
+{
+    ConfigRun s;
+    s.app->ConfigSaved[3] = 5; // a word a file may hold
+    QVERIFY(AnyConfigSaved(*s.app));
+    s.app->ConfigSaved[3] = 0;
+    QVERIFY(!AnyConfigSaved(*s.app));
+}
+
+QTEST_MAIN(tst_configmemories)
+#include "tst_configmemories.moc"
