@@ -1,6 +1,37 @@
 #pragma once
 
-class App;
+#include <QList>
+#include <QString>
+#include <utility>
 
-// Prints the register status report on the default printer.
+class App;
+class QDate;
+class QTime;
+class ReportPrinter;
+
+// Prints the register status report on the default printer: the values the
+// register table holds, not what the register window's rows show.
 void PrintRegisterStatus(App &app);
+
+// The report's lines, without a printer. A line is a list of texts, each at
+// its tab column (counted from 1).
+namespace RegisterReport {
+
+using Line = QList<std::pair<int, QString>>;
+
+Line titleLine();
+Line headingLine();
+// Register Reg holding Value: number, eight bits (bit 7 first), hex, decimal.
+// A register without value (-1) shows eight ones, FFFF and -1.
+Line registerLine(qint16 Reg, qint16 Value);
+Line nameLine(const QString &configFileName);
+Line dateLine(const QDate &date);
+// 12-hour clock with two-digit fields and the host's designators.
+Line timeLine(const QTime &time, const QString &amText, const QString &pmText);
+Line softwareLine();
+
+// The whole page on a printer, with the table values given.
+void print(ReportPrinter &printer, const QList<qint16> &values, const QString &configFileName,
+           const QDate &date, const QTime &time);
+
+} // namespace RegisterReport

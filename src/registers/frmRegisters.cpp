@@ -25,11 +25,6 @@ void showBit(CommandButton3D *button, bool set)
     button->Tag = look.tag;
 }
 
-QString registerText(qint16 reg)
-{
-    return QStringLiteral("0") + QString::number(reg, 16).toUpper() + QLatin1Char('h');
-}
-
 } // namespace
 
 frmRegisters::frmRegisters(App &app, QWidget *parent) : QWidget(parent), app_(app)
@@ -40,6 +35,7 @@ frmRegisters::frmRegisters(App &app, QWidget *parent) : QWidget(parent), app_(ap
     createRows();
     createCommands();
     createDetailPanel();
+    connectCommands();
     resize(twipsToPixels(kDesignClient.width()), twipsToPixels(kDesignClient.height()));
     Form_Load();
 }
@@ -113,7 +109,6 @@ void frmRegisters::createCommands()
     r.add(cmdWriteAll, QRect(4620, 6300, 1035, 315));
     cmdClose = new CommandButton3D(QStringLiteral("Close Form"), Picture1);
     r.add(cmdClose, QRect(7680, 6300, 1035, 315));
-    cmdClose->setClickHandler([this] { cmdClose_Click(); });
 }
 
 void frmRegisters::createDetailPanel()
@@ -152,20 +147,6 @@ void frmRegisters::Form_Load()
     setWindowTitle(device + QStringLiteral(" Internal Registers"));
 }
 
-void frmRegisters::showDetail(qint16 Reg)
-{
-    const RegRecord &rec = app_.core.Regs[size_t(Reg)];
-    lblRegBig->setText(QStringLiteral("Register Detail - ") + rec.Name + QStringLiteral(" - ")
-                       + registerText(Reg));
-    for (int k = 7; k >= 0; --k)
-        RegBig[size_t(k)]->setText(rec.BitName[size_t(k)]);
-    for (int k = 7; k >= 0; --k)
-        RegBig[size_t(k)]->setBackColor(bitButtons(Reg)[size_t(k)]->backColor());
-    for (int k = 0; k < 8; ++k)
-        RegBig[size_t(k)]->setForeColor(RegBig[size_t(k)]->backColor() == Colors::Red ? Colors::White
-                                                                                      : Colors::Black);
-}
-
 void frmRegisters::Form_Resize()
 {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
@@ -189,11 +170,6 @@ void frmRegisters::closeEvent(QCloseEvent *event)
     // The rows must stay reachable for the program's writes, and come back
     // with their labels and tooltips: the close box only hides the window.
     event->ignore();
-    hide();
-}
-
-void frmRegisters::cmdClose_Click()
-{
     hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class App;
 class CommandButton3D;
@@ -47,7 +48,31 @@ public:
     void Form_Resize();
     void optHex_Click();
     void optDecimal_Click();
+
+    // The user's commands. Bit clicks edit a row without touching the chip;
+    // the row's Write or Write All sends the edit.
+    void Reg00_Click(qint16 Index);
+    void Reg01_Click(qint16 Index);
+    void Reg02_Click(qint16 Index);
+    void Reg03_Click(qint16 Index);
+    void Reg04_Click(qint16 Index);
+    void Reg05_Click(qint16 Index);
+    void Reg06_Click(qint16 Index);
+    void Reg07_Click(qint16 Index);
+    void Reg08_Click(qint16 Index);
+    void Reg09_Click(qint16 Index);
+    void Reg0A_Click(qint16 Index);
+    void Reg0B_Click(qint16 Index);
+    void Reg0C_Click(qint16 Index);
+    void cmdRead_Click(qint16 Index);
+    void cmdWrite_Click(qint16 Index);
+    void cmdReadAll_Click();
+    void cmdWriteAll_Click();
     void cmdClose_Click();
+
+    // The pointer moved over the free area of row Index's panel: the detail
+    // panel shows that row.
+    void panReg_MouseMove(qint16 Index);
 
     // The bit buttons of row Reg (Reg00 ... Reg0C).
     BitButtons &bitButtons(qint16 Reg);
@@ -76,6 +101,7 @@ public:
     std::array<QLabel *, 8> Label1 = {};
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -83,6 +109,11 @@ private:
     void createRows();
     void createCommands();
     void createDetailPanel();
+    void connectCommands();
+    void bitClick(qint16 Reg, qint16 Bit);
+    void setPending(qint16 Reg, bool pending);
+    void refreshPanel();
+    std::optional<qint16> typedValue(qint16 Reg);
     void showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits);
     void readOutSwitch();
     void showDetail(qint16 Reg);

@@ -1,0 +1,169 @@
+// The register window's commands: bit clicks, row Read and Write, Read All,
+// Write All and Close Form.
+
+#include "registers/frmRegisters.h"
+
+#include "app/App.h"
+#include "core/Conversions.h"
+#include "core/frmUSB.h"
+#include "panel/frmDisplay.h"
+#include "platform/I2CAdapter.h"
+#include "platform/controls/CommandButton3D.h"
+#include "registers/RegisterCommands.h"
+
+#include <QFrame>
+#include <QLineEdit>
+
+using RegisterCommands::BitClick;
+
+void frmRegisters::connectCommands()
+{
+    using BitHandler = void (frmRegisters::*)(qint16);
+    static constexpr std::array<BitHandler, 13> bitHandlers = {
+        &frmRegisters::Reg00_Click, &frmRegisters::Reg01_Click, &frmRegisters::Reg02_Click,
+        &frmRegisters::Reg03_Click, &frmRegisters::Reg04_Click, &frmRegisters::Reg05_Click,
+        &frmRegisters::Reg06_Click, &frmRegisters::Reg07_Click, &frmRegisters::Reg08_Click,
+        &frmRegisters::Reg09_Click, &frmRegisters::Reg0A_Click, &frmRegisters::Reg0B_Click,
+        &frmRegisters::Reg0C_Click};
+    for (qint16 r = 0; r < 13; ++r) {
+        for (qint16 k = 0; k < 8; ++k) {
+            const BitHandler handler = bitHandlers[size_t(r)];
+            bitButtons(r)[size_t(k)]->setClickHandler([this, handler, k] { (this->*handler)(k); });
+        }
+        cmdRead[size_t(r)]->setClickHandler([this, r] { cmdRead_Click(r); });
+        cmdWrite[size_t(r)]->setClickHandler([this, r] { cmdWrite_Click(r); });
+        panReg[size_t(r)]->setMouseTracking(true);
+        panReg[size_t(r)]->installEventFilter(this);
+    }
+    cmdReadAll->setClickHandler([this] { cmdReadAll_Click(); });
+    cmdWriteAll->setClickHandler([this] { cmdWriteAll_Click(); });
+    cmdClose->setClickHandler([this] { cmdClose_Click(); });
+}
+
+void frmRegisters::Reg00_Click(qint16 Index) { bitClick(0, Index); }
+void frmRegisters::Reg01_Click(qint16 Index) { bitClick(1, Index); }
+void frmRegisters::Reg02_Click(qint16 Index) { bitClick(2, Index); }
+void frmRegisters::Reg03_Click(qint16 Index) { bitClick(3, Index); }
+void frmRegisters::Reg04_Click(qint16 Index) { bitClick(4, Index); }
+void frmRegisters::Reg05_Click(qint16 Index) { bitClick(5, Index); }
+void frmRegisters::Reg06_Click(qint16 Index) { bitClick(6, Index); }
+void frmRegisters::Reg07_Click(qint16 Index) { bitClick(7, Index); }
+void frmRegisters::Reg08_Click(qint16 Index) { bitClick(8, Index); }
+void frmRegisters::Reg09_Click(qint16 Index) { bitClick(9, Index); }
+void frmRegisters::Reg0A_Click(qint16 Index) { bitClick(10, Index); }
+void frmRegisters::Reg0B_Click(qint16 Index) { bitClick(11, Index); }
+void frmRegisters::Reg0C_Click(qint16 Index) { bitClick(12, Index); }
+
+// An edit stays on the row, marked by a red Write text, until it is written
+// or replaced by a read.
+void frmRegisters::bitClick(qint16 Reg, qint16 Bit)
+{
+    switch (RegisterCommands::bitClick(Reg, Bit)) {
+    case BitClick::ReadOnly:
+        app_.core.box(RegisterCommands::kReadOnlyText);
+        return;
+    case BitClick::Ignored:
+        return;
+    case BitClick::Toggles:
+        break;
+    }
+    BitButtons &row = bitButtons(Reg);
+    ToggleBitButton(row[size_t(Bit)]);
+    const qint16 value = GetRegFromBits(row);
+    txtReg[size_t(Reg)]->setText(TxtDisplay(value));
+    setPending(Reg, true);
+}
+
+void frmRegisters::setPending(qint16 Reg, bool pending)
+{
+    cmdWrite[size_t(Reg)]->setForeColor(pending ? Colors::Red : Colors::Black);
+}
+
+// After the window's reads and writes the panel follows the register table.
+void frmRegisters::refreshPanel()
+{
+    if (!app_.frmDisplay)
+        return;
+    app_.frmDisplay->UpdateControls();
+    app_.frmDisplay->UpdateStatusLamps();
+}
+
+// One attempt straight through the adapter, also while no EVM is in use: a
+// failed read leaves the register without value, and the row shows it so.
+void frmRegisters::cmdRead_Click(qint16 Index)
+{
+    setPending(Index, false);
+    app_.core.WriteLog(QStringLiteral("Reading EVM Reg ") + plainNumber(Index), 3);
+    qint16 reg = Index;
+    app_.core.usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeRead, EvmAddress, reg,
+                                            app_.core.Regs[size_t(Index)].Value);
+    WritePrgReg(Index, app_.core.Regs[size_t(Index)].Value, 0, 0);
+    refreshPanel();
+}
+
+// The value box's text in the chosen base. A text that does not convert
+// gives no value.
+std::optional<qint16> frmRegisters::typedValue(qint16 Reg)
+{
+    const QString text = txtReg[size_t(Reg)]->text();
+    if (!hexChosen())
+        return RegisterCommands::decimalValue(text);
+    return app_.core.HexToInt(QStringLiteral("&H") + text);
+}
+
+// The value box's text goes to the register table and the chip. A text that
+// does not convert sends the stored value again. The chip takes one byte: a
+// value outside 0 to 255 is refused before it reaches the table or the bus,
+// and the row keeps its pending edit.
+void frmRegisters::cmdWrite_Click(qint16 Index)
+{
+    EvmCore &core = app_.core;
+    core.WriteLog(QStringLiteral("Writing EVM Reg ") + plainNumber(Index), 3);
+    const qint16 value = typedValue(Index).value_or(core.Regs[size_t(Index)].Value);
+    if (!RegisterCommands::isRegisterByte(value)) {
+        core.box(RegisterCommands::kNotAByteText);
+        return;
+    }
+    core.Regs[size_t(Index)].Value = value;
+    core.WriteEVM(Index);
+    setPending(Index, false);
+    refreshPanel();
+}
+
+void frmRegisters::cmdReadAll_Click()
+{
+    EvmCore &core = app_.core;
+    for (qint16 r = 0; r < 13; ++r) {
+        core.ReadEVM(r, false);
+        WritePrgReg(r, core.Regs[size_t(r)].Value, 0, 0);
+        setPending(r, false);
+    }
+    refreshPanel();
+}
+
+// Sends what the rows show (the read-only VERSION and PGOODZ their stored
+// values), one attempt each straight through the adapter; the first refusal
+// stops the command with the rest unwritten.
+void frmRegisters::cmdWriteAll_Click()
+{
+    EvmCore &core = app_.core;
+    for (qint16 r = 0; r < 13; ++r) {
+        qint16 value = r >= MASK ? GetRegFromBits(bitButtons(r)) : core.Regs[size_t(r)].Value;
+        qint16 reg = r;
+        const qint16 status =
+            qint16(core.usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeWrite, EvmAddress, reg, value));
+        if (status != 0) {
+            core.box(RegisterCommands::writeAllErrorText(r));
+            return;
+        }
+        core.Regs[size_t(r)].Value = value;
+        WritePrgReg(r, value, 0, 0);
+        setPending(r, false);
+    }
+    refreshPanel();
+}
+
+void frmRegisters::cmdClose_Click()
+{
+    hide();
+}

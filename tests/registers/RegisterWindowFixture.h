@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TestServices.h"
+#include "app/App.h"
+#include "core/Conversions.h"
+#include "core/frmUSB.h"
+#include "panel/frmDisplay.h"
+#include "platform/controls/CommandButton3D.h"
+#include "platform/controls/OptionButton3D.h"
+#include "registers/frmRegisters.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+// The register window over a fresh App with the register table built, the
+// simulated EVM open and nothing recorded yet. The control panel is there
+// only when asked for: without it the window's bus traffic is its own.
+struct RegisterWindowFixture {
+    explicit RegisterWindowFixture(bool withPanel = false,
+                                   const QString &device = QStringLiteral("QMX81340"))
+        : app(ts.services())
+    {
+        app.core.ProgramFolder = ts.folder.path();
+        app.core.DeviceName = device;
+        app.core.AppTitle = QStringLiteral("QMX8134xEVM Controller");
+        app.frmRegisters = std::make_unique<frmRegisters>(app);
+        if (withPanel)
+            app.frmDisplay = std::make_unique<frmDisplay>(app);
+        app.core.DebugLevel = 3;
+        app.core.OpenAppLog(QString());
+        app.core.InitRegisterTable();
+        app.core.usb().OpenFirstFreeDevice();
+        ts.evm.clearRecord();
+    }
+
+    frmRegisters &w() { return *app.frmRegisters; }
+    qint16 stored(int reg) const { return app.core.Regs[size_t(reg)].Value; }
+    QString box(int reg) { return w().txtReg[size_t(reg)]->text(); }
+    int writeColor(int reg) { return w().cmdWrite[size_t(reg)]->foreColor(); }
+
+    void show()
+    {
+        w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+    }
+    void chooseDecimal() { QTest::mouseClick(w().optDecimal, Qt::LeftButton); }
+    void clickBit(int reg, int bit) { QTest::mouseClick(w().bitButtons(qint16(reg))[size_t(bit)], Qt::LeftButton); }
+    void click(CommandButton3D *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void type(int reg, const QString &text)
+    {
+        w().txtReg[size_t(reg)]->clear();
+        QTest::keyClicks(w().txtReg[size_t(reg)], text);
+    }
+
+    // The value the row's bit buttons show.
+    int shownBits(int reg)
+    {
+        int value = 0;
+        for (int k = 0; k < 8; ++k) {
+            if (w().bitButtons(qint16(reg))[size_t(k)]->backColor() == Colors::Green)
+                value |= 1 << k;
+        }
+        return value;
+    }
+
+    QList<SimulatedEvm::Transfer> &transfers() { return ts.evm.transfers; }
+
+    TestServices ts;
+    App app;
+};

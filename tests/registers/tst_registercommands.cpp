@@ -1,0 +1,387 @@
+#include "RegisterWindowFixture.h"
+#include "registers/RegisterCommands.h"
+
+namespace {
+
+using Transfer = SimulatedEvm::Transfer;
+
+Transfer written(int reg, int data, int status = 0)
+{
+    return {I2CAdapter::ModeWrite, qint16(reg), qint16(data), status};
+}
+
+Transfer read(int reg, int data, int status = 0)
+{
+    return {I2CAdapter::ModeRead, qint16(reg), qint16(data), status};
+}
+
+} // namespace
+
+class TestRegisterCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void readOnlyRows_data();
+    void readOnlyRows();
+    void maskBits_data();
+    void maskBits();
+    void bitClickTwiceRestores();
+    void typingLeavesMarkAlone();
+    void rowWrite_data();
+    void rowWrite();
+    void decimalBitClickThenWrite();
+    void rowWriteRefusesNonBytes_data();
+    void rowWriteRefusesNonBytes();
+    void rowRead();
+    void rowReadFailureLeavesNoValue();
+    void withoutEvm_data();
+    void withoutEvm();
+    void readAllShowsTable();
+    void writeAllSendsRows();
+    void writeAllStopsAtFirstFailure();
+    void closeThenShowKeepsEdits();
+};
+
+void TestRegisterCommands::readOnlyRows_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("bit");
+    QTest::newRow("VERSION bit 0") << 0 << 0;
+    QTest::newRow("VERSION bit 7") << 0 << 7;
+    QTest::newRow("PGOODZ bit 3") << 1 << 3;
+}
+
+void TestRegisterCommands::readOnlyRows()
+{
+    QFETCH(int, reg);
+    QFETCH(int, bit);
+    RegisterWindowFixture f;
+    f.show();
+    const int bitsBefore = f.shownBits(reg);
+    const QString boxBefore = f.box(reg);
+    const int markBefore = f.writeColor(reg);
+    f.ts.boxes.expect(QStringLiteral("This register is read only."));
+
+    f.clickBit(reg, bit);
+
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(f.shownBits(reg), bitsBefore);
+    QCOMPARE(f.box(reg), boxBefore);
+    QCOMPARE(f.writeColor(reg), markBefore);
+    QVERIFY(f.transfers().isEmpty());
+}
+
+void TestRegisterCommands::maskBits_data()
+{
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<bool>("reacts");
+    for (int bit = 0; bit < 8; ++bit)
+        QTest::addRow("bit %d", bit) << bit << (bit >= 1 && bit <= 5);
+}
+
+void TestRegisterCommands::maskBits()
+{
+    QFETCH(int, bit);
+    QFETCH(bool, reacts);
+    RegisterWindowFixture f;
+    f.show();
+    const int before = f.shownBits(MASK); // C0 at power-on
+    const int markBefore = f.writeColor(MASK);
+
+    f.clickBit(MASK, bit);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    const int expected = reacts ? before ^ (1 << bit) : before;
+    QCOMPARE(f.shownBits(MASK), expected);
+    QCOMPARE(f.box(MASK), hexText(qint16(expected)));
+    QCOMPARE(f.writeColor(MASK), reacts ? Colors::Red : markBefore);
+    QCOMPARE(f.stored(MASK), qint16(0xC0));
+}
+
+void TestRegisterCommands::bitClickTwiceRestores()
+{
+    RegisterWindowFixture f;
+    f.show();
+    const qsizetype logBefore = f.ts.logLines().size();
+    f.clickBit(REG_CTRL, 3);
+    QCOMPARE(f.shownBits(REG_CTRL), 0xF7);
+    QCOMPARE(f.box(REG_CTRL), QStringLiteral("F7"));
+    f.clickBit(REG_CTRL, 3);
+    QCOMPARE(f.shownBits(REG_CTRL), 0xFF);
+    QCOMPARE(f.box(REG_CTRL), QStringLiteral("FF"));
+    QCOMPARE(f.writeColor(REG_CTRL), Colors::Red);
+    QCOMPARE(f.stored(REG_CTRL), qint16(0xFF));
+    QVERIFY(f.transfers().isEmpty());
+    QCOMPARE(f.ts.logLines().size(), logBefore);
+}
+
+void TestRegisterCommands::typingLeavesMarkAlone()
+{
+    RegisterWindowFixture f;
+    f.show();
+    const int before = f.writeColor(DEFCORE);
+    f.type(DEFCORE, QStringLiteral("1F"));
+    QCOMPARE(f.writeColor(DEFCORE), before);
+    f.clickBit(DEFSLEW, 0);
+    f.type(DEFSLEW, QStringLiteral("2"));
+    QCOMPARE(f.writeColor(DEFSLEW), Colors::Red);
+}
+
+void TestRegisterCommands::rowWrite_data()
+{
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("sent");
+    const int stored = 0x1A;
+    QTest::newRow("hex C0") << true << "C0" << 192;
+    QTest::newRow("hex empty") << true << "" << 0;
+    QTest::newRow("hex lower c0") << true << "c0" << 0;
+    QTest::newRow("hex lower 1f") << true << "1f" << 16;
+    QTest::newRow("hex above 7FFF") << true << "8000" << stored;
+    QTest::newRow("decimal blanks") << false << " 42 " << 42;
+    QTest::newRow("decimal empty") << false << "" << stored;
+    QTest::newRow("decimal letters") << false << "abc" << stored;
+    QTest::newRow("decimal 255") << false << "255" << 255;
+}
+
+void TestRegisterCommands::rowWrite()
+{
+    QFETCH(bool, hex);
+    QFETCH(QString, typed);
+    QFETCH(int, sent);
+    RegisterWindowFixture f;
+    f.show();
+    if (!hex)
+        f.chooseDecimal();
+    f.app.core.Regs[DEFCORE].Value = 0x1A;
+    f.w().WritePrgReg(DEFCORE, 0x1A, 0, 0);
+    f.clickBit(DEFCORE, 7); // an edit, so that the mark has something to clear
+    const int bitsBefore = f.shownBits(DEFCORE);
+    f.type(DEFCORE, typed);
+
+    f.click(f.w().cmdWrite[DEFCORE]);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(f.transfers(), QList<Transfer>{written(DEFCORE, sent)});
+    QCOMPARE(f.stored(DEFCORE), qint16(sent));
+    QCOMPARE(f.ts.evm.chip[DEFCORE], quint8(sent));
+    QCOMPARE(f.writeColor(DEFCORE), Colors::Black);
+    QCOMPARE(f.shownBits(DEFCORE), bitsBefore); // the Write does not redraw the row
+    QVERIFY(f.ts.logLines().contains(QString(6, ' ') + QStringLiteral("Writing EVM Reg 6")));
+}
+
+void TestRegisterCommands::decimalBitClickThenWrite()
+{
+    RegisterWindowFixture f;
+    f.show();
+    f.chooseDecimal();
+    f.w().WritePrgReg(DEFCORE, 192, 0, 0);
+    f.clickBit(DEFCORE, 0);
+    QCOMPARE(f.box(DEFCORE), QStringLiteral(" 193"));
+    f.click(f.w().cmdWrite[DEFCORE]);
+    QCOMPARE(f.transfers(), QList<Transfer>{written(DEFCORE, 193)});
+}
+
+void TestRegisterCommands::rowWriteRefusesNonBytes_data()
+{
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("decimal 300") << false << "300" << 0x1A;
+    QTest::newRow("decimal -5") << false << "-5" << 0x1A;
+    QTest::newRow("hex 12C") << true << "12C" << 0x1A;
+    QTest::newRow("hex 7FFF") << true << "7FFF" << 0x1A;
+    // A register without value, and a box that gives nothing else to send.
+    QTest::newRow("stored -1, hex FFFF") << true << "FFFF" << -1;
+    QTest::newRow("stored -1, decimal empty") << false << "" << -1;
+}
+
+void TestRegisterCommands::rowWriteRefusesNonBytes()
+{
+    QFETCH(bool, hex);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    RegisterWindowFixture f;
+    f.show();
+    if (!hex)
+        f.chooseDecimal();
+    f.app.core.Regs[DEFCORE].Value = qint16(stored);
+    f.clickBit(DEFCORE, 7);
+    f.type(DEFCORE, typed);
+    f.ts.boxes.expect(RegisterCommands::kNotAByteText);
+
+    f.click(f.w().cmdWrite[DEFCORE]);
+
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.transfers().isEmpty());
+    QCOMPARE(f.stored(DEFCORE), qint16(stored));
+    QCOMPARE(f.ts.evm.chip[DEFCORE], quint8(0));
+    QCOMPARE(f.writeColor(DEFCORE), Colors::Red); // the edit is still pending
+    QCOMPARE(f.box(DEFCORE), typed);
+}
+
+void TestRegisterCommands::rowRead()
+{
+    RegisterWindowFixture f;
+    f.show();
+    f.ts.evm.chip[DEFCORE] = 0x3C;
+    f.clickBit(DEFCORE, 0);
+
+    f.click(f.w().cmdRead[DEFCORE]);
+
+    QCOMPARE(f.transfers(), QList<Transfer>{read(DEFCORE, 0x3C)});
+    QCOMPARE(f.stored(DEFCORE), qint16(0x3C));
+    QCOMPARE(f.shownBits(DEFCORE), 0x3C);
+    QCOMPARE(f.box(DEFCORE), QStringLiteral("3C"));
+    QCOMPARE(f.writeColor(DEFCORE), Colors::Black);
+    const QStringList log = f.ts.logLines();
+    const qsizetype at = log.indexOf(QString(6, ' ') + QStringLiteral("Reading EVM Reg 6"));
+    QVERIFY(at >= 0);
+    QCOMPARE(log.mid(at + 1), QStringList{QString(6, ' ') + QStringLiteral("   Writing Prg Reg 6 = 60")});
+}
+
+void TestRegisterCommands::rowReadFailureLeavesNoValue()
+{
+    RegisterWindowFixture f;
+    f.show();
+    f.ts.evm.failRegister(DEFSLEW);
+
+    f.click(f.w().cmdRead[DEFSLEW]);
+
+    // One attempt, no box, and the register is left without value.
+    QCOMPARE(f.transfers(), QList<Transfer>{read(DEFSLEW, -1, 1)});
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(f.stored(DEFSLEW), qint16(-1));
+    QCOMPARE(f.shownBits(DEFSLEW), 0xFF);
+    QCOMPARE(f.box(DEFSLEW), QStringLiteral("FFFF"));
+    QVERIFY(!f.app.core.NoEVM);
+}
+
+void TestRegisterCommands::withoutEvm_data()
+{
+    QTest::addColumn<bool>("commandLine");
+    QTest::newRow("NoEVM") << false;
+    QTest::newRow("DisableEVMCheck") << true;
+}
+
+// The row Read and Write All go straight to the adapter; the row Write and
+// Read All go through the core, which is silent without an EVM.
+void TestRegisterCommands::withoutEvm()
+{
+    QFETCH(bool, commandLine);
+    RegisterWindowFixture f;
+    f.show();
+    (commandLine ? f.app.core.DisableEVMCheck : f.app.core.NoEVM) = true;
+
+    f.click(f.w().cmdRead[DEFCORE]);
+    QCOMPARE(f.transfers().size(), 1);
+
+    f.type(DEFCORE, QStringLiteral("12"));
+    f.click(f.w().cmdWrite[DEFCORE]);
+    QCOMPARE(f.transfers().size(), 1);
+    QCOMPARE(f.stored(DEFCORE), qint16(0x12)); // stored, not sent
+
+    f.click(f.w().cmdReadAll);
+    QCOMPARE(f.transfers().size(), 1);
+
+    f.click(f.w().cmdWriteAll);
+    QCOMPARE(f.transfers().size(), 14);
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+}
+
+void TestRegisterCommands::readAllShowsTable()
+{
+    RegisterWindowFixture f;
+    f.show();
+    for (int r = 2; r < 13; ++r)
+        f.ts.evm.chip[size_t(r)] = quint8(0x10 + r);
+    f.ts.evm.chip[REG_CTRL] = 0xFF; // PGOODZ reads 0 with every output on
+    f.clickBit(CON_CTRL, 1);
+    f.clickBit(LED1_ON, 1);
+
+    f.click(f.w().cmdReadAll);
+
+    QCOMPARE(f.transfers().size(), 13);
+    for (int r = 0; r < 13; ++r) {
+        QCOMPARE(f.transfers()[r].mode, qint32(I2CAdapter::ModeRead));
+        QCOMPARE(f.transfers()[r].reg, qint16(r));
+        QCOMPARE(f.box(r), hexText(f.stored(r)));
+        QCOMPARE(f.shownBits(r), int(f.stored(r)) & 0xFF);
+        QCOMPARE(f.writeColor(r), Colors::Black);
+    }
+    QCOMPARE(f.stored(CON_CTRL), qint16(0x14));
+    QCOMPARE(f.stored(PGOODZ), qint16(0));
+}
+
+void TestRegisterCommands::writeAllSendsRows()
+{
+    RegisterWindowFixture f;
+    f.show();
+    f.app.core.Regs[VERSION].Value = 0x21; // read-only rows send what is stored
+    f.app.core.Regs[PGOODZ].Value = 0x00;
+    f.clickBit(DEFCORE, 4);               // 00 -> 10, not written
+    f.type(DEFSLEW, QStringLiteral("7")); // typed only: the bits still show 6
+    f.w().WritePrgReg(LED2_PER, 0x80, 0, 0); // a disabled row still sends what it shows
+
+    f.click(f.w().cmdWriteAll);
+
+    const std::array<int, 13> sent = {0x21, 0x00, 0xC0, 0xFF, 0xB0, 0x00, 0x10, 0x06,
+                                      0x23, 0x00, 0x00, 0x00, 0x80};
+    QList<Transfer> expected;
+    for (int r = 0; r < 13; ++r)
+        expected << written(r, sent[size_t(r)]);
+    QCOMPARE(f.transfers(), expected);
+    for (int r = 0; r < 13; ++r) {
+        QCOMPARE(f.stored(r), qint16(sent[size_t(r)]));
+        QCOMPARE(f.box(r), hexText(qint16(sent[size_t(r)])));
+        QCOMPARE(f.writeColor(r), Colors::Black);
+    }
+}
+
+void TestRegisterCommands::writeAllStopsAtFirstFailure()
+{
+    RegisterWindowFixture f(true); // with the panel, whose refresh must not run
+    f.show();
+    f.clickBit(CON_CTRL, 0);  // 04h: B0 -> B1, written before the failure
+    f.clickBit(CON_CTRL2, 0); // 05h: the failing register
+    f.clickBit(DEFCORE, 0);   // 06h: never reached
+    f.ts.evm.failRegister(CON_CTRL2);
+    f.ts.boxes.expect(QStringLiteral("Error writing to register  5"));
+
+    f.click(f.w().cmdWriteAll);
+
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(f.transfers().size(), 6);
+    QCOMPARE(f.transfers().last(), written(CON_CTRL2, 1, 1));
+    QCOMPARE(f.stored(CON_CTRL), qint16(0xB1));
+    QCOMPARE(f.writeColor(CON_CTRL), Colors::Black);
+    QCOMPARE(f.stored(CON_CTRL2), qint16(0x00));
+    QCOMPARE(f.stored(DEFCORE), qint16(0x00));
+    QCOMPARE(f.writeColor(CON_CTRL2), Colors::Red);
+    QCOMPARE(f.writeColor(DEFCORE), Colors::Red);
+    QCOMPARE(f.shownBits(DEFCORE), 0x01);
+}
+
+void TestRegisterCommands::closeThenShowKeepsEdits()
+{
+    RegisterWindowFixture f;
+    f.show();
+    f.chooseDecimal();
+    f.clickBit(DEFCORE, 2);
+    f.type(DEFSLEW, QStringLiteral("99"));
+    f.click(f.w().cmdClose);
+    QVERIFY(!f.w().isVisible());
+
+    f.show();
+    QCOMPARE(f.shownBits(DEFCORE), 0x04);
+    QCOMPARE(f.box(DEFCORE), QStringLiteral(" 4"));
+    QCOMPARE(f.writeColor(DEFCORE), Colors::Red);
+    QCOMPARE(f.box(DEFSLEW), QStringLiteral("99"));
+    QVERIFY(f.w().optDecimal->value());
+    QCOMPARE(f.stored(DEFCORE), qint16(0));
+}
+
+QTEST_MAIN(TestRegisterCommands)
+#include "tst_registercommands.moc"

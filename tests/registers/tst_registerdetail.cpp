@@ -1,0 +1,154 @@
+#include "RegisterWindowFixture.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+// A point of the row panel that no control of the row covers.
+QPoint freePoint(QWidget *panel, int from)
+{
+    for (int y = 0; y < panel->height(); ++y) {
+        for (int x = from; x < panel->width(); ++x) {
+            if (!panel->childAt(x, y))
+                return {x, y};
+        }
+    }
+    return {};
+}
+
+struct DetailFixture : RegisterWindowFixture {
+    explicit DetailFixture(const QString &device = QStringLiteral("QMX81342"))
+        : RegisterWindowFixture(false, device)
+    {
+    }
+    QFrame *panel(int reg) { return w().panReg[size_t(reg)]; }
+    // A movement to a new place each time: a move to where the pointer
+    // already is raises no event.
+    void pointAtRow(int reg)
+    {
+        from_ = from_ == 1 ? 2 : 1;
+        QTest::mouseMove(panel(reg), freePoint(panel(reg), from_));
+    }
+    int from_ = 1;
+    QString caption() { return w().lblRegBig->text(); }
+    QStringList bigCaptions() // left to right
+    {
+        QStringList out;
+        for (int b = 7; b >= 0; --b)
+            out << w().RegBig[size_t(b)]->text();
+        return out;
+    }
+};
+
+} // namespace
+
+class TestRegisterDetail : public QObject {
+    Q_OBJECT
+private slots:
+    void followsThePointer_data();
+    void followsThePointer();
+    void showsTheRowNotTheTable();
+    void rowControlsDoNotCount();
+    void disabledRowsShowNothing();
+    void bigButtonsDoNothing();
+};
+
+void TestRegisterDetail::followsThePointer_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("bits");
+    QTest::newRow("06h") << 6 << "Register Detail - DEFCORE - 06h"
+                         << QStringList{"B7", "B6", "B5", "CORE4", "CORE3", "CORE2", "CORE1", "CORE0"};
+    QTest::newRow("0Ah") << 10 << "Register Detail - LED1_PER - 0Ah"
+                         << QStringList{"LED1_2", "LED1 PER6", "LED1 PER5", "LED1 PER4", "LED1 PER3",
+                                        "LED1 PER2", "LED1 PER1", "LED1 PER0"};
+    QTest::newRow("00h") << 0 << "Register Detail - VERSION - 00h"
+                         << QStringList{"B7", "B6", "B5", "B4", "B3", "B2", "B1", "B0"};
+}
+
+void TestRegisterDetail::followsThePointer()
+{
+    QFETCH(int, reg);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, bits);
+    DetailFixture f;
+    f.show();
+    f.w().WritePrgReg(qint16(reg), 0xA6, 0, 0);
+    f.pointAtRow(reg == 0 ? 1 : 0); // somewhere else first
+
+    f.pointAtRow(reg);
+
+    QCOMPARE(f.caption(), caption);
+    QCOMPARE(f.bigCaptions(), bits);
+    for (int b = 0; b < 8; ++b) {
+        const bool set = (0xA6 >> b) & 1;
+        QCOMPARE(f.w().RegBig[size_t(b)]->backColor(), set ? Colors::Green : Colors::Red);
+        QCOMPARE(f.w().RegBig[size_t(b)]->foreColor(), set ? Colors::Black : Colors::White);
+    }
+    QVERIFY(f.transfers().isEmpty());
+}
+
+void TestRegisterDetail::showsTheRowNotTheTable()
+{
+    DetailFixture f;
+    f.show();
+    f.pointAtRow(REG_CTRL);
+    f.clickBit(REG_CTRL, 3);
+    // The panel keeps the old colour until the pointer comes back.
+    QCOMPARE(f.w().RegBig[3]->backColor(), Colors::Green);
+
+    f.pointAtRow(REG_CTRL);
+
+    QCOMPARE(f.w().RegBig[3]->backColor(), Colors::Red);
+    QCOMPARE(f.w().RegBig[3]->foreColor(), Colors::White);
+    QCOMPARE(f.w().RegBig[2]->backColor(), Colors::Green);
+    QCOMPARE(f.stored(REG_CTRL), qint16(0xFF));
+}
+
+void TestRegisterDetail::rowControlsDoNotCount()
+{
+    DetailFixture f;
+    f.show();
+    f.pointAtRow(VERSION);
+    QTest::mouseMove(f.w().Reg06[4]);
+    QTest::mouseMove(f.w().txtReg[6]);
+    QTest::mouseMove(f.w().cmdRead[6]);
+    QCOMPARE(f.caption(), QStringLiteral("Register Detail - VERSION - 00h"));
+
+    // From a bit button onto the panel's free area: now it is the row's.
+    QTest::mouseMove(f.w().Reg06[4]);
+    f.pointAtRow(DEFCORE);
+    QCOMPARE(f.caption(), QStringLiteral("Register Detail - DEFCORE - 06h"));
+}
+
+void TestRegisterDetail::disabledRowsShowNothing()
+{
+    DetailFixture f(QStringLiteral("QMX81341"));
+    f.show();
+    f.pointAtRow(DEFSLEW);
+    f.pointAtRow(LED1_PER);
+    f.pointAtRow(LDO_CTRL);
+    QCOMPARE(f.caption(), QStringLiteral("Register Detail - DEFSLEW - 07h"));
+}
+
+void TestRegisterDetail::bigButtonsDoNothing()
+{
+    DetailFixture f;
+    f.show();
+    f.pointAtRow(MASK);
+    const QStringList captions = f.bigCaptions();
+    f.click(f.w().RegBig[6]);
+    f.click(f.w().RegBig[1]);
+    QCOMPARE(f.w().RegBig[6]->backColor(), Colors::Green);
+    QCOMPARE(f.w().RegBig[1]->backColor(), Colors::Red);
+    QCOMPARE(f.bigCaptions(), captions);
+    QCOMPARE(f.caption(), QStringLiteral("Register Detail - MASK - 02h"));
+    QCOMPARE(f.shownBits(MASK), 0xC0);
+    QVERIFY(f.ts.boxes.shown.isEmpty());
+    QVERIFY(f.transfers().isEmpty());
+}
+
+QTEST_MAIN(TestRegisterDetail)
+#include "tst_registerdetail.moc"

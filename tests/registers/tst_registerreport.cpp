@@ -1,0 +1,266 @@
+#include "RecordingReportPrinter.h"
+#include "RegisterWindowFixture.h"
+#include "platform/ReportPrinter.h"
+#include "registers/RegisterReport.h"
+
+#include <QDate>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QString joined(const RegisterReport::Line &line)
+{
+    QStringList parts;
+    for (const auto &[tab, text] : line)
+        parts << QString::number(tab) + QLatin1Char(':') + text;
+    return parts.join(QLatin1Char('|'));
+}
+
+// The register window's App with a recording printer among its services.
+struct ReportFixture {
+    ReportFixture() : app(servicesWithPrinter())
+    {
+        app.core.ProgramFolder = ts.folder.path();
+        app.core.DeviceName = QStringLiteral("QMX81341");
+        app.frmRegisters = std::make_unique<frmRegisters>(app);
+        app.core.DebugLevel = 3;
+        app.core.OpenAppLog(QString());
+        app.core.InitRegisterTable();
+        app.core.usb().OpenFirstFreeDevice();
+        ts.evm.clearRecord();
+    }
+    Services servicesWithPrinter()
+    {
+        Services s = ts.services();
+        s.printer = &printer;
+        return s;
+    }
+
+    TestServices ts;
+    RecordingReportPrinter printer;
+    App app;
+};
+
+// The leftmost column of an image holding a dark pixel in rows [top, bottom).
+int firstInkColumn(const QImage &image, int top, int bottom)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = top; y < bottom && y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+        }
+    }
+    return -1;
+}
+
+int firstInkRow(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return y;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestRegisterReport : public QObject {
+    Q_OBJECT
+private slots:
+    void registerLine_data();
+    void registerLine();
+    void nameLine_data();
+    void nameLine();
+    void timeLine_data();
+    void timeLine();
+    void softwareLine();
+    void wholePage();
+    void printsTheTableNotTheRows();
+    void withoutPrinterNothingHappens();
+    void printerPlacesTabColumns();
+    void printerWithoutDeviceSkipsTheDocument();
+};
+
+void TestRegisterReport::registerLine_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("0 holds 35") << 0 << 35 << "13: 0|30:00100011|55:23|77:35";
+    QTest::newRow("7 holds 6") << 7 << 6 << "13: 7|30:00000110|55:6|77:6";
+    QTest::newRow("12 holds 192") << 12 << 192 << "13: 12|30:11000000|55:C0|77:192";
+    QTest::newRow("4 holds 255") << 4 << 255 << "13: 4|30:11111111|55:FF|77:255";
+    QTest::newRow("3 holds 0") << 3 << 0 << "13: 3|30:00000000|55:0|77:0";
+    QTest::newRow("no value") << 1 << -1 << "13: 1|30:11111111|55:FFFF|77:-1";
+}
+
+void TestRegisterReport::registerLine()
+{
+    QFETCH(int, reg);
+    QFETCH(int, value);
+    QFETCH(QString, line);
+    QCOMPARE(joined(RegisterReport::registerLine(qint16(reg), qint16(value))), line);
+}
+
+void TestRegisterReport::nameLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no file chosen") << "" << "10:Name: ";
+    QTest::newRow("bench setup") << "bench setup" << "10:Name: bench setup";
+    QTest::newRow("blanks around") << "  bench setup " << "10:Name: bench setup";
+}
+
+void TestRegisterReport::nameLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    QCOMPARE(joined(RegisterReport::nameLine(name)), line);
+}
+
+void TestRegisterReport::timeLine_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("am");
+    QTest::addColumn<QString>("pm");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("afternoon") << QTime(14, 5, 9) << "AM" << "PM" << "10:Time: 02:05:09 PM";
+    QTest::newRow("midnight") << QTime(0, 0, 0) << "AM" << "PM" << "10:Time: 12:00:00 AM";
+    QTest::newRow("noon") << QTime(12, 0, 0) << "AM" << "PM" << "10:Time: 12:00:00 PM";
+    QTest::newRow("morning") << QTime(9, 30, 5) << "AM" << "PM" << "10:Time: 09:30:05 AM";
+    QTest::newRow("last second") << QTime(23, 59, 59) << "AM" << "PM" << "10:Time: 11:59:59 PM";
+    QTest::newRow("host designators") << QTime(10, 1, 2) << "vorm." << "nachm." << "10:Time: 10:01:02 vorm.";
+}
+
+void TestRegisterReport::timeLine()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, am);
+    QFETCH(QString, pm);
+    QFETCH(QString, line);
+    QCOMPARE(joined(RegisterReport::timeLine(time, am, pm)), line);
+}
+
+void TestRegisterReport::softwareLine()
+{
+    QCOMPARE(joined(RegisterReport::softwareLine()), QStringLiteral("10:S/W: Ver. 1.1, Build  115"));
+}
+
+void TestRegisterReport::wholePage()
+{
+    RecordingReportPrinter printer;
+    QList<qint16> values;
+    for (int r = 0; r < 13; ++r)
+        values << qint16(r * 16);
+    const QDate date(2005, 8, 18);
+    const QTime time(14, 5, 9);
+
+    RegisterReport::print(printer, values, QStringLiteral("bench setup"), date, time);
+
+    QStringList expected = {"font arial", "empty", "empty", "empty", "empty", "bold on", "size 18",
+                            "line 20:QMX81340EVM Register Status", "empty", "size 12",
+                            "line 9:Register|27:Value(Bits)|46:Value(Hex)|64:Value(Decimal)",
+                            "bold off"};
+    for (int r = 0; r < 13; ++r)
+        expected << "line " + joined(RegisterReport::registerLine(qint16(r), qint16(r * 16)));
+    expected << "empty" << "empty" << "line 10:Name: bench setup"
+             << "line 10:Date: " + shortDateText(date)
+             << "line " + joined(RegisterReport::timeLine(time, QLocale::system().amText(),
+                                                           QLocale::system().pmText()))
+             << "line 10:S/W: Ver. 1.1, Build  115" << "end";
+    QCOMPARE(printer.ops, expected);
+}
+
+void TestRegisterReport::printsTheTableNotTheRows()
+{
+    ReportFixture f;
+    f.app.core.Regs[DEFCORE].Value = -1;
+    f.app.ConfigFileName = QStringLiteral(" bench setup ");
+    f.app.frmRegisters->show();
+    QTest::mouseClick(f.app.frmRegisters->Reg07[0], Qt::LeftButton); // 6 -> 7, not written
+    const qsizetype logBefore = f.ts.logLines().size();
+    const QDate before = QDate::currentDate();
+
+    PrintRegisterStatus(f.app);
+
+    const QStringList lines = f.printer.lines();
+    QCOMPARE(lines.size(), 4 + 3 + 13 + 2 + 4);
+    QCOMPARE(lines[4], QStringLiteral("20:QMX81340EVM Register Status"));
+    QCOMPARE(lines[7 + DEFCORE], QStringLiteral("13: 6|30:11111111|55:FFFF|77:-1"));
+    QCOMPARE(lines[7 + DEFSLEW], QStringLiteral("13: 7|30:00000110|55:6|77:6"));
+    QCOMPARE(lines[7 + MASK], QStringLiteral("13: 2|30:11000000|55:C0|77:192"));
+    QCOMPARE(lines[22], QStringLiteral("10:Name: bench setup"));
+    QVERIFY(lines[23] == "10:Date: " + shortDateText(before)
+            || lines[23] == "10:Date: " + shortDateText(QDate::currentDate()));
+    QVERIFY2(QRegularExpression(QStringLiteral("^10:Time: (0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (%1|%2)$")
+                                    .arg(QRegularExpression::escape(QLocale::system().amText()),
+                                         QRegularExpression::escape(QLocale::system().pmText())))
+                 .match(lines[24])
+                 .hasMatch(),
+             qPrintable(lines[24]));
+    QCOMPARE(lines[25], QStringLiteral("10:S/W: Ver. 1.1, Build  115"));
+    QCOMPARE(f.printer.ops.last(), QStringLiteral("end"));
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QCOMPARE(f.ts.logLines().size(), logBefore);
+    QCOMPARE(f.app.core.Regs[DEFSLEW].Value, qint16(6));
+
+    // A second run is a second document.
+    PrintRegisterStatus(f.app);
+    QCOMPARE(f.printer.ops.count(QStringLiteral("end")), 2);
+}
+
+void TestRegisterReport::withoutPrinterNothingHappens()
+{
+    RegisterWindowFixture f; // its services have no printer
+    PrintRegisterStatus(f.app);
+    PrintRegisterStatus(f.app);
+    QVERIFY(f.ts.boxes.shown.isEmpty());
+    QVERIFY(f.transfers().isEmpty());
+}
+
+// A text at column n starts n - 1 average character widths from the left
+// edge, and each line goes below the one before.
+void TestRegisterReport::printerPlacesTabColumns()
+{
+    QImage page(1200, 400, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QtReportPrinter printer([&page]() -> QPaintDevice * { return &page; });
+    printer.setFontName(QStringLiteral("DejaVu Sans Mono"));
+    printer.setFontSize(12);
+    printer.printEmptyLine();
+    printer.printEmptyLine();
+    printer.printLine({{21, QStringLiteral("H")}});
+    printer.endDocument();
+
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPointSizeF(12);
+    const QFontMetricsF metrics(font, &page);
+    const double column = metrics.averageCharWidth();
+    const int x = firstInkColumn(page, 0, page.height());
+    QVERIFY2(x >= int(20 * column) - 1 && x <= int(20 * column + column / 2), qPrintable(QString::number(x)));
+    const int y = firstInkRow(page);
+    QVERIFY2(y >= int(2 * metrics.lineSpacing()) && y < int(3 * metrics.lineSpacing()),
+             qPrintable(QString::number(y)));
+}
+
+void TestRegisterReport::printerWithoutDeviceSkipsTheDocument()
+{
+    int opened = 0;
+    QtReportPrinter printer([&opened]() -> QPaintDevice * {
+        ++opened;
+        return nullptr;
+    });
+    for (int run = 0; run < 2; ++run) {
+        printer.setFontName(QStringLiteral("arial"));
+        printer.printEmptyLine();
+        printer.printLine({{10, QStringLiteral("Name: ")}});
+        printer.endDocument();
+    }
+    QCOMPARE(opened, 2); // once per document, tried again for the next
+}
+
+QTEST_MAIN(TestRegisterReport)
+#include "tst_registerreport.moc"
