@@ -111,11 +111,3 @@ void frmDisplay::togPolling_Click()
     }
 }
 
-void frmDisplay::UpdateControls()
-{
-}
-
-void frmDisplay::UpdateStatusLamps()
-{
-}
-
