@@ -112,11 +112,3 @@ void frmDisplay::togPolling_Click()
     }
 }
 
-void frmDisplay::UpdateControls()
-{
-}
-
-void frmDisplay::UpdateStatusLamps()
-{
-}
-

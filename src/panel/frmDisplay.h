@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Resizer;
 class Slider;
 class ToggleButton;
 struct ListField;
+struct LedSection;
 struct ToggleField;
 
 // The control panel: the engineer's main working window, the main window's
@@ -79,6 +81,39 @@ public:
     void togSysDischg_Click();
     void togMemDischg_Click();
     void togCoreVset_Click();
+
+    // Register commands and polling.
+    void cmdReadAll_Click();
+    void cmdWriteAll_Click();
+    void cmdReadDCDC2_Click();
+    void cmdReadDCDC3_Click();
+    void cmdReadLDO1_Click();
+    void cmdReadLDO2_Click();
+    void cmdWriteDCDC2_Click();
+    void cmdWriteDCDC3_Click();
+    void cmdWriteLDO1_Click();
+    void cmdWriteLDO2_Click();
+    void Timer1_Timer();
+    // Runs at the end of every polling tick; does nothing yet.
+    void PollHook();
+
+    // LED flashers and the GPIO3 lamp.
+    void cboLED1_Click();
+    void cboLED2_Click();
+    void sldLED1on_Scroll();
+    void sldLED1period_Scroll();
+    void sldLED2on_Scroll();
+    void sldLED2period_Scroll();
+    void cmdDuty1_Click();
+    void cmdDuty2_Click();
+    void cmdReadLED1_Click();
+    void cmdReadLED2_Click();
+    void cmdWriteLED1_Click();
+    void cmdWriteLED2_Click();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void togGPIO3Cntl_Click();
+    void togGPIO3Status_Click();
 
     // Timers: polling, and the GPIO3 lamp's period and on-time.
     QTimer *Timer1 = nullptr;
@@ -226,10 +261,36 @@ private:
     void createGpioFrame();
     void connectHandlers();
     void connectConfigHandlers();
+    void connectCommandHandlers();
+    void connectLedHandlers();
     Lamp *newLamp(bool red, QWidget *parent);
 
     void writeListField(ListBox *list, const ListField &field, CommandButton3D *writeButton);
     void toggleChanged(ToggleButton *toggle, const ToggleField &field);
+
+    // Refresh helpers.
+    void refreshToggle(ToggleButton *toggle, const ToggleField &field);
+    void refreshList(ListBox *list, int index);
+    qint16 storedBits(qint16 reg, qint16 lowBit, qint16 count);
+    void refreshLedSliders(const LedSection &led);
+    void refreshLedReadouts(const LedSection &led);
+    void refreshGpio3();
+    void refreshGpio3LampTimers();
+
+    // Block reads.
+    void readAndShow(std::initializer_list<qint16> reads, std::initializer_list<qint16> shown);
+
+    // One LED section's handlers, for either flasher.
+    LedSection ledSection(int led);
+    void ledModeChosen(const LedSection &led);
+    void ledOnTimeScrolled(const LedSection &led);
+    void ledPeriodScrolled(const LedSection &led);
+    void ledDutyClicked(const LedSection &led);
+    void ledRead(const LedSection &led);
+    void ledWriteRegisters(const LedSection &led);
+    void showLedTiming(const LedSection &led);
+    void writeLedDigits(qint16 reg, qint16 highBit, const QString &digits);
+    void gpio3LampFollowsLed1();
 
     App &app_;
     std::vector<std::unique_ptr<Lamp>> lamps_;

@@ -43,6 +43,9 @@ void frmDisplay::connectHandlers()
     togCoreVset->setClickHandler([this] { togCoreVset_Click(); });
 
     togPolling->setClickHandler([this] { togPolling_Click(); });
+
+    connectCommandHandlers();
+    connectLedHandlers();
 }
 
 // A list choice: the index goes out bit by bit, highest bit first, so the

@@ -293,7 +293,7 @@ void tst_configfile::loadMakesLowestMemoryPresent()
     QCOMPARE(s.memory(3), registerPattern(3));
     QCOMPARE(s.memory(1), registerPattern(9)); // flag 0 in the file: not read
     QCOMPARE(s.ticks(), QStringLiteral("0110"));
-    QCOMPARE(s.present(), registerPattern(2));
+    QCOMPARE(s.present(), afterPanelRefresh(registerPattern(2)));
     QVERIFY(s.rowsShow(registerPattern(2)));
     QCOMPARE(s.options(), QStringLiteral("0100"));
     QVERIFY(s.dialog().isVisible());
@@ -347,7 +347,7 @@ void tst_configfile::loadReadsMemory4FlagFromMemory1Register0()
     QCOMPARE(s.app->ConfigSaved[4], flag4);
     QCOMPARE(s.ticks(), ticks);
     QCOMPARE(s.memory(4), flag4 == -1 ? registerPattern(4) : RegisterSet{});
-    QCOMPARE(s.present(), first);
+    QCOMPARE(s.present(), afterPanelRefresh(first));
 }
 
 void tst_configfile::loadWithNoMemoryInUseLeavesRegisters()
@@ -364,7 +364,8 @@ void tst_configfile::loadWithNoMemoryInUseLeavesRegisters()
     LoadFile(*s.app, QString());
 
     QCOMPARE(s.app->ConfigSaved, (std::array<qint16, 5>{}));
-    QCOMPARE(s.present(), registerPattern(6));
+    // Nothing comes from the file; the panel is refreshed all the same.
+    QCOMPARE(s.present(), afterPanelRefresh(registerPattern(6)));
     QVERIFY(s.rowsShow(registerPattern(6)));
     QCOMPARE(s.options(), QStringLiteral("0000"));
     QCOMPARE(s.ticks(), QStringLiteral("0000"));

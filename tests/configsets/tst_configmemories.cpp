@@ -238,14 +238,14 @@ void tst_configmemories::dialogLoadRecallsAndWritesAll()
 
     s.dialog().cmdLoad->click();
 
-    QCOMPARE(s.present(), registerPattern(4));
+    QCOMPARE(s.present(), afterPanelRefresh(registerPattern(4)));
     QVERIFY(s.rowsShow(registerPattern(4)));
     QCOMPARE(s.marks(), QStringLiteral("00001"));
     QCOMPARE(s.memory(4), registerPattern(4));
     // Write All goes out once, with the recalled values in place and the
     // guard already cleared, before the dialog hides.
     QCOMPARE(s.writeAllPresses.size(), 1);
-    QCOMPARE(s.writeAllPresses[0].regs, registerPattern(4));
+    QCOMPARE(s.writeAllPresses[0].regs, afterPanelRefresh(registerPattern(4)));
     QVERIFY(!s.writeAllPresses[0].clickBusy);
     QVERIFY(s.writeAllPresses[0].dialogVisible);
     QVERIFY(!s.dialog().isVisible());

@@ -1,0 +1,468 @@
+#include "PanelTraffic.h"
+#include "panel/LedTiming.h"
+#include "platform/Lamp.h"
+#include "platform/controls/CommandButton3D.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/ToggleButton.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestPanelLeds : public QObject {
+    Q_OBJECT
+private slots:
+    void sliderCoupling_data();
+    void sliderCoupling();
+    void readouts_data();
+    void readouts();
+    void dutyButtonTwiceRestores();
+    void modeEnablesTimingControls_data();
+    void modeEnablesTimingControls();
+    void modeIgnoredWhileUpdatingPanel();
+    void blinkWrite_data();
+    void blinkWrite();
+    void off01WriteKeepsTimingBits();
+    void writeButtonWritesOnce();
+    void gpio3LampFollowsMode_data();
+    void gpio3LampFollowsMode();
+    void lampTimerTicks_data();
+    void lampTimerTicks();
+    void lampFlashesWithLed1();
+    void led1Read_data();
+    void led1Read();
+    void gpio3ControlDown();
+    void gpio3ControlUp();
+    void gpio3LevelToggle();
+};
+
+namespace {
+
+// A user's move of a slider (the handler runs; a value set from code would
+// not run it).
+void move(Slider *slider, int value)
+{
+    slider->setValue(value);
+}
+
+void choose(ListBox *list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+QList<QWidget *> timingControls(frmDisplay &d, int led)
+{
+    if (led == 1)
+        return {d.txtLED1on, d.txtLED1period, d.sldLED1on, d.sldLED1period, d.txtLED1Rate};
+    return {d.txtLED2on, d.txtLED2period, d.sldLED2on, d.sldLED2period, d.txtLED2Rate};
+}
+
+} // namespace
+
+void TestPanelLeds::sliderCoupling_data()
+{
+    QTest::addColumn<bool>("movePeriod");
+    QTest::addColumn<int>("onBefore");
+    QTest::addColumn<int>("periodBefore");
+    QTest::addColumn<int>("moveTo");
+    QTest::addColumn<int>("onAfter");
+    QTest::addColumn<int>("periodAfter");
+
+    QTest::newRow("on-time up to 127") << false << 1 << 1 << 127 << 127 << 13;
+    QTest::newRow("period down to 2") << true << 50 << 5 << 2 << 20 << 2;
+    QTest::newRow("equal times") << false << 5 << 1 << 10 << 10 << 1;
+    QTest::newRow("period down to 0") << true << 3 << 1 << 0 << 0 << 0;
+}
+
+// The slider moved keeps its value, the other gives way; nothing goes to
+// the chip and the section is marked.
+void TestPanelLeds::sliderCoupling()
+{
+    QFETCH(bool, movePeriod);
+    QFETCH(int, onBefore);
+    QFETCH(int, periodBefore);
+    QFETCH(int, moveTo);
+    QFETCH(int, onAfter);
+    QFETCH(int, periodAfter);
+
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    d.sldLED1on->setValueFromCode(onBefore);
+    d.sldLED1period->setValueFromCode(periodBefore);
+
+    move(movePeriod ? d.sldLED1period : d.sldLED1on, moveTo);
+
+    QCOMPARE(d.sldLED1on->value(), onAfter);
+    QCOMPARE(d.sldLED1period->value(), periodAfter);
+    QCOMPARE(d.txtLED1on->text(), QStringLiteral("%1 ms").arg(onAfter * 10));
+    QCOMPARE(d.txtLED1period->text(), QStringLiteral("%1 ms").arg(periodAfter * 100));
+    QCOMPARE(d.LED1OnTime, onAfter * 10.0);
+    QCOMPARE(d.LED1Period, LedTiming::periodValue(periodAfter));
+    QCOMPARE(d.cmdWriteLED1->foreColor(), Colors::Red);
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+}
+
+void TestPanelLeds::readouts_data()
+{
+    QTest::addColumn<int>("on");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QString>("duty");
+    QTest::addColumn<QString>("rate");
+
+    QTest::newRow("127 by 13") << 127 << 13 << "0.977" << "0.77 Hz";
+    QTest::newRow("period 3") << 10 << 3 << "0.333" << "3.33 Hz";
+    QTest::newRow("period 127") << 10 << 127 << "0.008" << "0.08 Hz";
+    QTest::newRow("both zero") << 0 << 0 << "0.000" << "1.00 Hz";
+}
+
+// The read-out after a move, as duty cycle and, after the Duty/Rate button,
+// as rate.
+void TestPanelLeds::readouts()
+{
+    QFETCH(int, on);
+    QFETCH(int, period);
+    QFETCH(QString, duty);
+    QFETCH(QString, rate);
+
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    d.sldLED1on->setValueFromCode(on);
+    move(d.sldLED1period, period);
+    QCOMPARE(d.txtLED1Rate->text(), duty);
+    QCOMPARE(d.txtLED1Rate->toolTip(), QStringLiteral("Duty cycle."));
+
+    d.cmdDuty1->click();
+    QCOMPARE(d.cmdDuty1->text(), QStringLiteral("Rate"));
+    QCOMPARE(d.cmdDuty1->toolTip(), QStringLiteral("Click here to change to duty cycle."));
+    QCOMPARE(d.txtLED1Rate->text(), rate);
+    QCOMPARE(d.txtLED1Rate->toolTip(), QStringLiteral("Flashes per second (Frequency)."));
+
+    // A move while the button reads "Rate" shows the rate.
+    move(d.sldLED1on, on == 0 ? 0 : on - 1);
+    move(d.sldLED1on, on);
+    QCOMPARE(d.txtLED1Rate->text(), rate);
+    QCOMPARE(d.txtLED2Rate->text(), QStringLiteral("0.100")); // LED2 untouched
+}
+
+void TestPanelLeds::dutyButtonTwiceRestores()
+{
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    d.cmdDuty1->click();
+    d.cmdDuty1->click();
+    QCOMPARE(d.cmdDuty1->text(), QStringLiteral("Duty"));
+    QCOMPARE(d.cmdDuty1->toolTip(), QStringLiteral("Click here to change to rate in Hertz."));
+    QCOMPARE(d.txtLED1Rate->text(), QStringLiteral("0.100"));
+    QCOMPARE(d.txtLED1Rate->toolTip(), QStringLiteral("Duty cycle."));
+}
+
+void TestPanelLeds::modeEnablesTimingControls_data()
+{
+    QTest::addColumn<int>("led");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("enabled");
+
+    for (int led : {1, 2}) {
+        QTest::addRow("LED%d Off(00)", led) << led << 0 << false;
+        QTest::addRow("LED%d Off(01)", led) << led << 1 << false;
+        QTest::addRow("LED%d Blink", led) << led << 2 << true;
+        QTest::addRow("LED%d On", led) << led << 3 << false;
+    }
+}
+
+void TestPanelLeds::modeEnablesTimingControls()
+{
+    QFETCH(int, led);
+    QFETCH(int, index);
+    QFETCH(bool, enabled);
+
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    ListBox *list = led == 1 ? d.cboLED1 : d.cboLED2;
+    choose(list, 2);
+    choose(list, index);
+
+    for (QWidget *w : timingControls(d, led))
+        QCOMPARE(w->isEnabled(), enabled);
+    // The choice is written at once, so the mark ends black.
+    QCOMPARE((led == 1 ? d.cmdWriteLED1 : d.cmdWriteLED2)->foreColor(), Colors::Black);
+}
+
+void TestPanelLeds::modeIgnoredWhileUpdatingPanel()
+{
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    f.app.UpdatingPanel = true;
+
+    d.cboLED1->setListIndex(2);
+    d.cboLED2->setListIndex(2);
+
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QVERIFY(!d.sldLED1on->isEnabled());
+    QVERIFY(!d.txtLED2Rate->isEnabled());
+    QCOMPARE(d.cmdWriteLED1->foreColor(), -1);
+    QCOMPARE(d.cmdWriteLED2->foreColor(), -1);
+}
+
+void TestPanelLeds::blinkWrite_data()
+{
+    QTest::addColumn<int>("led");
+    QTest::newRow("LED1") << 1;
+    QTest::newRow("LED2") << 2;
+}
+
+// "Blink" with on-time 5 and period 20: bit by bit, on-time first, then the
+// mode digits.
+void TestPanelLeds::blinkWrite()
+{
+    QFETCH(int, led);
+
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    const bool one = led == 1;
+    const qint16 on = one ? LED1_ON : LED2_ON;
+    const qint16 per = one ? LED1_PER : LED2_PER;
+    move(one ? d.sldLED1period : d.sldLED2period, 20);
+    move(one ? d.sldLED1on : d.sldLED2on, 5);
+
+    choose(one ? d.cboLED1 : d.cboLED2, 2);
+
+    const Transfers expected = writes(on, {0, 0, 0, 0, 0x04, 0x04, 0x05})
+                               + writes(per, {0, 0, 0x10, 0x10, 0x14, 0x14, 0x14})
+                               + writes(per, {0x94}) + writes(on, {0x05});
+    QCOMPARE(f.ts.evm.transfers, expected);
+    QCOMPARE(f.stored(on), 0x05);
+    QCOMPARE(f.stored(per), 0x94);
+    QCOMPARE(f.regs().txtReg[size_t(on)]->text(), QStringLiteral("5"));
+    QCOMPARE(f.regs().txtReg[size_t(per)]->text(), QStringLiteral("94"));
+    QCOMPARE((one ? d.cmdWriteLED1 : d.cmdWriteLED2)->foreColor(), Colors::Black);
+    for (QWidget *w : timingControls(d, led))
+        QVERIFY(w->isEnabled());
+    // Only LED1 drives the GPIO3 lamp.
+    QCOMPARE(d.Timer2->isActive(), one);
+    if (one) {
+        QCOMPARE(d.Timer2->interval(), 2000);
+        QCOMPARE(d.Timer3->interval(), 50);
+    }
+}
+
+void TestPanelLeds::off01WriteKeepsTimingBits()
+{
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    choose(d.cboLED1, 2);
+    f.app.core.Regs[LED1_ON].Value = 0x05;
+    f.app.core.Regs[LED1_PER].Value = 0x94;
+    f.ts.evm.clearRecord();
+
+    choose(d.cboLED1, 1);
+
+    QCOMPARE(f.ts.evm.transfers, writes(LED1_PER, {0x14}) + writes(LED1_ON, {0x85}));
+    QCOMPARE(f.stored(LED1_ON), 0x85);
+    QCOMPARE(f.stored(LED1_PER), 0x14);
+    for (QWidget *w : timingControls(d, 1))
+        QVERIFY(!w->isEnabled());
+}
+
+// The list handler that the Write runs presses the button again: that press
+// does nothing.
+void TestPanelLeds::writeButtonWritesOnce()
+{
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    d.cmdWriteLED1->setForeColor(Colors::Red);
+
+    d.cmdWriteLED1->click();
+
+    QCOMPARE(f.ts.evm.transfers, writes(LED1_PER, {0}) + writes(LED1_ON, {0}));
+    QCOMPARE(d.cmdWriteLED1->foreColor(), Colors::Black);
+}
+
+void TestPanelLeds::gpio3LampFollowsMode_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("onTime");
+    QTest::addColumn<bool>("lit");
+    QTest::addColumn<bool>("flashing");
+
+    QTest::newRow("Off(00)") << 0 << 5 << false << false;
+    QTest::newRow("Off(01)") << 1 << 5 << false << false;
+    QTest::newRow("Blink") << 2 << 5 << true << true; // keeps its picture until a tick
+    QTest::newRow("Blink, no on-time") << 2 << 0 << false << false;
+    QTest::newRow("On") << 3 << 5 << true << false;
+}
+
+void TestPanelLeds::gpio3LampFollowsMode()
+{
+    QFETCH(int, index);
+    QFETCH(int, onTime);
+    QFETCH(bool, lit);
+    QFETCH(bool, flashing);
+
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    move(d.sldLED1on, onTime);
+    d.ImgGrnLED6->setLit(true);
+    d.Timer2->start(5000);
+
+    choose(d.cboLED1, index);
+
+    QCOMPARE(d.ImgGrnLED6->isLit(), lit);
+    QCOMPARE(d.Timer2->isActive(), flashing);
+}
+
+void TestPanelLeds::lampTimerTicks_data()
+{
+    QTest::addColumn<int>("onTime");
+    QTest::newRow("on-time 50 ms") << 50;
+    QTest::newRow("no on-time") << 0;
+}
+
+// A period tick lights the lamp and starts the on-time, which ends it; an
+// on-time of 0 gives no end tick.
+void TestPanelLeds::lampTimerTicks()
+{
+    QFETCH(int, onTime);
+
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    d.Timer3->setInterval(onTime);
+
+    d.Timer2_Timer();
+    QVERIFY(d.ImgGrnLED6->isLit());
+    QCOMPARE(d.Timer3->isActive(), onTime > 0);
+
+    d.Timer3_Timer();
+    QVERIFY(!d.ImgGrnLED6->isLit());
+    QVERIFY(!d.Timer3->isActive());
+}
+
+// "Blink" with on-time 20 and period 5: the lamp lights every 500 ms for
+// 200 ms, by the timers alone.
+void TestPanelLeds::lampFlashesWithLed1()
+{
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    move(d.sldLED1period, 5);
+    move(d.sldLED1on, 20);
+    choose(d.cboLED1, 2);
+    QCOMPARE(d.Timer2->interval(), 500);
+    QCOMPARE(d.Timer3->interval(), 200);
+    QVERIFY(!d.ImgGrnLED6->isLit());
+
+    QTRY_VERIFY_WITH_TIMEOUT(d.ImgGrnLED6->isLit(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(!d.ImgGrnLED6->isLit(), 1000);
+}
+
+void TestPanelLeds::led1Read_data()
+{
+    QTest::addColumn<int>("chipOn");
+    QTest::addColumn<int>("chipPer");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("onText");
+    QTest::addColumn<QString>("periodText");
+    QTest::addColumn<QString>("duty");
+    QTest::addColumn<Transfers>("writtenBack");
+
+    QTest::newRow("85h/0Ah") << 0x85 << 0x0A << 1 << "50 ms" << "1000 ms" << "0.050"
+                             << writes(LED1_PER, {0x0A}) + writes(LED1_ON, {0x85});
+    // Read as is: the on-time above the period stands.
+    QTest::newRow("7Fh/01h") << 0x7F << 0x01 << 0 << "1270 ms" << "100 ms" << "12.700"
+                             << writes(LED1_PER, {0x01}) + writes(LED1_ON, {0x7F});
+}
+
+void TestPanelLeds::led1Read()
+{
+    QFETCH(int, chipOn);
+    QFETCH(int, chipPer);
+    QFETCH(int, mode);
+    QFETCH(QString, onText);
+    QFETCH(QString, periodText);
+    QFETCH(QString, duty);
+    QFETCH(Transfers, writtenBack);
+
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    choose(d.cboLED1, 2); // timing controls enabled before the read
+    f.ts.evm.chip[LED1_ON] = quint8(chipOn);
+    f.ts.evm.chip[LED1_PER] = quint8(chipPer);
+    f.ts.evm.clearRecord();
+
+    d.cmdReadLED1->click();
+
+    const Transfers expected = Transfers{{kRead, LED1_ON, qint16(chipOn), 0},
+                                         {kRead, LED1_PER, qint16(chipPer), 0}}
+                               + writtenBack;
+    QCOMPARE(f.ts.evm.transfers, expected);
+    QCOMPARE(d.sldLED1on->value(), chipOn & 127);
+    QCOMPARE(d.sldLED1period->value(), chipPer & 127);
+    QCOMPARE(d.cboLED1->ListIndex(), mode);
+    for (QWidget *w : timingControls(d, 1))
+        QVERIFY(!w->isEnabled());
+    QCOMPARE(d.txtLED1on->text(), onText);
+    QCOMPARE(d.txtLED1period->text(), periodText);
+    QCOMPARE(d.txtLED1Rate->text(), duty);
+}
+
+void TestPanelLeds::gpio3ControlDown()
+{
+    StartedPanel f;
+    f.markLog();
+    frmDisplay &d = f.panel();
+    f.ts.evm.chip[CON_CTRL2] = 0xC5;
+    d.ImgGrnLED6->setLit(true);
+    d.Timer2->start(1000);
+    d.Timer3->start(1000);
+
+    QTest::mouseClick(d.togGPIO3Cntl, Qt::LeftButton);
+
+    QCOMPARE(f.ts.evm.transfers, (Transfers{{kRead, CON_CTRL2, 0xC5, 0}, {kWrite, CON_CTRL2, 0xCD, 0}}));
+    QCOMPARE(d.togGPIO3Cntl->text(), QStringLiteral("LEVEL"));
+    QVERIFY(d.togGPIO3Status->isEnabled());
+    QVERIFY(!d.Timer2->isActive());
+    QVERIFY(!d.Timer3->isActive());
+    QVERIFY(d.ImgGrnLED6->isLit()); // frozen
+    QCOMPARE(f.regs().txtReg[CON_CTRL2]->text(), QStringLiteral("CD"));
+    QCOMPARE(f.newLogLines().last(), level3(QString()));
+}
+
+void TestPanelLeds::gpio3ControlUp()
+{
+    StartedPanel f;
+    f.markLog();
+    frmDisplay &d = f.panel();
+    f.ts.evm.chip[CON_CTRL2] = 0x08;
+    d.togGPIO3Cntl->setValue(true);
+    d.togGPIO3Status->setEnabled(true);
+    d.ImgGrnLED6->setLit(true);
+
+    QTest::mouseClick(d.togGPIO3Cntl, Qt::LeftButton);
+
+    QCOMPARE(f.ts.evm.transfers, (Transfers{{kRead, CON_CTRL2, 0x08, 0}, {kWrite, CON_CTRL2, 0x00, 0}})
+                                     + writes(LED1_PER, {0}) + writes(LED1_ON, {0}));
+    QCOMPARE(d.togGPIO3Cntl->text(), QStringLiteral("LED1"));
+    QVERIFY(!d.togGPIO3Status->isEnabled());
+    QVERIFY(!d.ImgGrnLED6->isLit()); // LED1 is off
+    QCOMPARE(f.newLogLines().last(), level3(QString()));
+}
+
+void TestPanelLeds::gpio3LevelToggle()
+{
+    StartedPanel f;
+    f.markLog();
+    frmDisplay &d = f.panel();
+    f.ts.evm.chip[CON_CTRL2] = 0x08;
+    d.togGPIO3Status->setEnabled(true);
+
+    QTest::mouseClick(d.togGPIO3Status, Qt::LeftButton);
+
+    QCOMPARE(f.ts.evm.transfers, (Transfers{{kRead, CON_CTRL2, 0x08, 0}, {kWrite, CON_CTRL2, 0x18, 0}}));
+    QCOMPARE(d.togGPIO3Status->text(), QStringLiteral("ON"));
+    QCOMPARE(f.newLogLines().last(), level3(QString()));
+}
+
+QTEST_MAIN(TestPanelLeds)
+#include "tst_panelleds.moc"
