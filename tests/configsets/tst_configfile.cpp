@@ -359,14 +359,17 @@ void tst_configfile::loadWithNoMemoryInUseLeavesRegisters()
     s.ts.boxes.expect(kNotSavedUnlessSet);
     SaveFile(*s.app, QString());
     QCOMPARE(fileBytes(path).mid(47, 26), QByteArray(26, '\0'));
-    s.setPresent(registerPattern(6));
+    RegisterSet before = registerPattern(6);
+    // LED2 not in "Blink": the refresh then sends its fields back as stored.
+    before[LED2_PER] = 0x06;
+    s.setPresent(before);
 
     LoadFile(*s.app, QString());
 
     QCOMPARE(s.app->ConfigSaved, (std::array<qint16, 5>{}));
     // Nothing comes from the file; the panel is refreshed all the same.
-    QCOMPARE(s.present(), afterPanelRefresh(registerPattern(6)));
-    QVERIFY(s.rowsShow(registerPattern(6)));
+    QCOMPARE(s.present(), afterPanelRefresh(before));
+    QVERIFY(s.rowsShow(before));
     QCOMPARE(s.options(), QStringLiteral("0000"));
     QCOMPARE(s.ticks(), QStringLiteral("0000"));
     QVERIFY(!s.dialog().isVisible());
