@@ -42,8 +42,9 @@ void locateAndStart(App &app)
 {
     FileDialogs *dialogs = app.services().fileDialogs;
     QWidget *parent = app.frmDisplay.get();
-    const QString chosen =
-        dialogs ? dialogs->getOpenFileName(parent, QString(), QString(), QString()) : QString();
+    const QString chosen = dialogs
+                               ? dialogs->getOpenFileName(parent, QString(), QString(), QString())
+                               : QString();
     // A cancelled dialog starts nothing.
     if (!startProgram(app, chosen))
         app.core.box(QStringLiteral("Could not open file."));

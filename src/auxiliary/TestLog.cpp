@@ -8,8 +8,9 @@ bool TestLog::open(const QString &path, Mode mode)
 {
     close();
     file_.setFileName(path);
-    const QIODevice::OpenMode how =
-        QIODevice::WriteOnly | (mode == Mode::Append ? QIODevice::Append : QIODevice::Truncate);
+    const QIODevice::OpenMode how = QIODevice::WriteOnly
+                                    | (mode == Mode::Append ? QIODevice::Append
+                                                            : QIODevice::Truncate);
     return file_.open(how);
 }
 

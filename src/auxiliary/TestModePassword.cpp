@@ -65,7 +65,8 @@ double lenientNumber(const QString &text)
 
     qsizetype at = 0;
     QString number;
-    if (at < squeezed.size() && (squeezed[at] == QLatin1Char('+') || squeezed[at] == QLatin1Char('-')))
+    if (at < squeezed.size()
+        && (squeezed[at] == QLatin1Char('+') || squeezed[at] == QLatin1Char('-')))
         number += squeezed[at++];
     int digits = takeDigits(squeezed, at, number);
     if (at < squeezed.size() && squeezed[at] == QLatin1Char('.')) {
@@ -80,7 +81,8 @@ double lenientNumber(const QString &text)
         qsizetype exponentAt = at + 1;
         QString exponent = QStringLiteral("e");
         if (exponentAt < squeezed.size()
-            && (squeezed[exponentAt] == QLatin1Char('+') || squeezed[exponentAt] == QLatin1Char('-')))
+            && (squeezed[exponentAt] == QLatin1Char('+')
+                || squeezed[exponentAt] == QLatin1Char('-')))
             exponent += squeezed[exponentAt++];
         if (takeDigits(squeezed, exponentAt, exponent) > 0)
             number += exponent;

@@ -50,7 +50,9 @@ QFont boldFont(const QString &family, int points)
 
 } // namespace
 
-frmAbout::frmAbout(App &app, QWidget *parent) : QDialog(parent), app_(app)
+frmAbout::frmAbout(App &app, QWidget *parent)
+    : QDialog(parent)
+    , app_(app)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
@@ -62,7 +64,8 @@ frmAbout::frmAbout(App &app, QWidget *parent) : QDialog(parent), app_(app)
 
 void frmAbout::createControls()
 {
-    lblVersion = label(this, "lblVersion", twips(120, 120, 1800, 500), Qt::AlignLeft | Qt::AlignTop);
+    lblVersion = label(this, "lblVersion", twips(120, 120, 1800, 500),
+                       Qt::AlignLeft | Qt::AlignTop);
     lblDate = label(this, "lblDate", twips(kWidth - 2120, 120, 2000, 300),
                     Qt::AlignRight | Qt::AlignTop);
     Picture1 = label(this, "Picture1", twips(kWidth / 2 - 600, 120, 1200, 900), Qt::AlignCenter);
@@ -125,8 +128,8 @@ void frmAbout::placeCredit()
     // The credit is as wide as its text, unless that does not fit.
     const int textWidth = QFontMetrics(lblCoding->font()).horizontalAdvance(lblCoding->text())
                           + 2 * lblCoding->margin() + 2;
-    const AboutText::Placement credit =
-        AboutText::placeCredit(pixelsToTwips(width()), pixelsToTwips(textWidth));
+    const AboutText::Placement credit = AboutText::placeCredit(pixelsToTwips(width()),
+                                                               pixelsToTwips(textWidth));
     const bool narrowed = twipsToPixels(credit.width) < textWidth;
     lblCoding->setWordWrap(narrowed);
     const int height = narrowed ? lblCoding->heightForWidth(twipsToPixels(credit.width))

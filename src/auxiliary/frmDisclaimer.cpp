@@ -24,7 +24,9 @@ const QString kNoWarranty = QStringLiteral(
 
 } // namespace
 
-frmDisclaimer::frmDisclaimer(App &app, QWidget *parent) : QDialog(parent), app_(app)
+frmDisclaimer::frmDisclaimer(App &app, QWidget *parent)
+    : QDialog(parent)
+    , app_(app)
 {
     setObjectName(QStringLiteral("frmDisclaimer"));
     setWindowTitle(QStringLiteral("Disclaimer"));

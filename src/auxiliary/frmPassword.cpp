@@ -14,7 +14,9 @@ namespace {
 constexpr qint16 kDeadPress = 4;
 } // namespace
 
-frmPassword::frmPassword(App &app, QWidget *parent) : QDialog(parent), app_(app)
+frmPassword::frmPassword(App &app, QWidget *parent)
+    : QDialog(parent)
+    , app_(app)
 {
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral("Test Mode Password"));

@@ -35,7 +35,9 @@ QLineEdit *textBox(QWidget *parent, const char *name)
 
 } // namespace
 
-frmTest::frmTest(App &app, QWidget *parent) : QDialog(parent), app_(app)
+frmTest::frmTest(App &app, QWidget *parent)
+    : QDialog(parent)
+    , app_(app)
 {
     setObjectName(QStringLiteral("frmTest"));
     setWindowTitle(QStringLiteral("KWDB517 Test Procedure"));
@@ -54,7 +56,8 @@ void frmTest::createControls()
     title->setFont(bold);
     auto *revision = new QLabel(QStringLiteral("Rev. A  08/21/03"), this);
     auto *note = new QLabel(
-        QStringLiteral("This test procedure requires the test interface board to be installed."), this);
+        QStringLiteral("This test procedure requires the test interface board to be installed."),
+        this);
     note->setWordWrap(true);
 
     txtSection = textBox(this, "txtSection");
@@ -63,14 +66,15 @@ void frmTest::createControls()
     txtInstructions = new QTextEdit(this);
     txtInstructions->setObjectName(QStringLiteral("txtInstructions"));
 
-    cmdBack = button(this, "cmdBack", QStringLiteral("< Back"), QStringLiteral("Go to previous test."),
-                     [this] { cmdBack_Click(); });
+    cmdBack = button(this, "cmdBack", QStringLiteral("< Back"),
+                     QStringLiteral("Go to previous test."), [this] { cmdBack_Click(); });
     cmdNext = button(this, "cmdNext", QStringLiteral("Next >"), QStringLiteral("Go to Next Test."),
                      [this] { cmdNext_Click(); });
     cmdReset = button(this, "cmdReset", QStringLiteral("Reset"),
-                      QStringLiteral("Reset test procedure to test 1."), [this] { cmdReset_Click(); });
-    cmdExit = button(this, "cmdExit", QStringLiteral("Exit"), QStringLiteral("Exit test procedure."),
-                     [this] { cmdExit_Click(); });
+                      QStringLiteral("Reset test procedure to test 1."),
+                      [this] { cmdReset_Click(); });
+    cmdExit = button(this, "cmdExit", QStringLiteral("Exit"),
+                     QStringLiteral("Exit test procedure."), [this] { cmdExit_Click(); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(400);
@@ -129,8 +133,8 @@ void frmTest::openTestLog()
 
 void frmTest::writeHeader()
 {
-    const QStringList lines = TestLog::header(app_.core.AppTitle, shortDateText(QDate::currentDate()),
-                                              timeText(QTime::currentTime()));
+    const QStringList lines = TestLog::header(
+        app_.core.AppTitle, shortDateText(QDate::currentDate()), timeText(QTime::currentTime()));
     for (const QString &line : lines)
         TestLogStream.writeLine(line);
 }
@@ -172,7 +176,8 @@ void frmTest::UpdateTest()
 void frmTest::cmdReset_Click()
 {
     const MsgAnswer failed = app_.core.box(
-        QStringLiteral("Did EVM fail test? Click 'Yes' if failed or 'No' for manual reset or completed."),
+        QStringLiteral(
+            "Did EVM fail test? Click 'Yes' if failed or 'No' for manual reset or completed."),
         MsgButtons::YesNo, QStringLiteral("Test Reset"));
     if (failed == MsgAnswer::No) {
         TestLogStream.writeLine(QStringLiteral("EVM test reset. "));
@@ -183,8 +188,8 @@ void frmTest::cmdReset_Click()
     }
     TestLogStream.writeLine(QString());
     TestStep = 0;
-    app_.core.box(
-        QStringLiteral("Click OK when the next EVM is installed and you are ready to begin testing."));
+    app_.core.box(QStringLiteral(
+        "Click OK when the next EVM is installed and you are ready to begin testing."));
     UpdateTest();
 }
 
@@ -193,15 +198,11 @@ void frmTest::cmdNext_Click()
     UpdateTest();
 }
 
-void frmTest::cmdBack_Click()
-{
-}
+void frmTest::cmdBack_Click() {}
 
 void frmTest::cmdExit_Click()
 {
     close();
 }
 
-void frmTest::Timer1_Timer()
-{
-}
+void frmTest::Timer1_Timer() {}

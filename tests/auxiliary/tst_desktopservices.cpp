@@ -40,8 +40,8 @@ void tst_desktopservices::reachableWhenTheHostAccepts()
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     QtDesktopServices desktop;
-    QVERIFY(desktop.internetReachable(
-        QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
+    QVERIFY(
+        desktop.internetReachable(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
 }
 
 void tst_desktopservices::unreachableWhenNothingListens()

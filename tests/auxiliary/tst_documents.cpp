@@ -9,11 +9,11 @@
 
 namespace {
 
-const QString kProductPage =
-    QStringLiteral("https://www.qmx-power.example/docs/prod/folders/print/qmx81340.html");
-const QString kDatasheetNote =
-    QStringLiteral("Datasheet is the latest available at software release.\r"
-                   " For the latest version, check at www.qmx-power.example.");
+const QString kProductPage = QStringLiteral(
+    "https://www.qmx-power.example/docs/prod/folders/print/qmx81340.html");
+const QString kDatasheetNote = QStringLiteral(
+    "Datasheet is the latest available at software release.\r"
+    " For the latest version, check at www.qmx-power.example.");
 
 void createFile(const QString &path)
 {
@@ -47,7 +47,8 @@ void tst_documents::supportWithInternetOpensProductPage()
     a.desktop.reachable = true;
     a.app->mdiMain->mnuDevices->trigger();
 
-    QCOMPARE(a.desktop.reachabilityChecks, QStringList{QStringLiteral("https://www.qmx-power.example/")});
+    QCOMPARE(a.desktop.reachabilityChecks,
+             QStringList{QStringLiteral("https://www.qmx-power.example/")});
     QCOMPARE(a.desktop.urls, QStringList{kProductPage});
     QVERIFY(a.desktop.documents.isEmpty());
     QVERIFY(a.ts.boxes.shown.isEmpty());
@@ -60,10 +61,10 @@ void tst_documents::supportWithoutInternetFallsBackToPdf_data()
     QTest::addColumn<bool>("programForPdf");
     QTest::addColumn<QString>("box");
     QTest::newRow("datasheet opens") << true << true << kDatasheetNote;
-    QTest::newRow("datasheet missing") << false << true
-                                       << QStringLiteral("No datasheet found on your computer.");
-    QTest::newRow("nothing opens PDFs") << true << false
-                                        << QStringLiteral("No datasheet found on your computer.");
+    QTest::newRow("datasheet missing")
+        << false << true << QStringLiteral("No datasheet found on your computer.");
+    QTest::newRow("nothing opens PDFs")
+        << true << false << QStringLiteral("No datasheet found on your computer.");
 }
 
 void tst_documents::supportWithoutInternetFallsBackToPdf()
@@ -104,12 +105,15 @@ void tst_documents::datasheetWithoutWebFirstSkipsTheWeb()
 void tst_documents::addressesComeFromSettings()
 {
     AuxApp a;
-    a.ts.settings.values[QStringLiteral("Web/HomePage")] = QStringLiteral("http://intranet.lab.example/");
-    a.ts.settings.values[QStringLiteral("Web/ProductSite")] = QStringLiteral("http://docs.lab.example");
+    a.ts.settings.values[QStringLiteral("Web/HomePage")] = QStringLiteral(
+        "http://intranet.lab.example/");
+    a.ts.settings.values[QStringLiteral("Web/ProductSite")] = QStringLiteral(
+        "http://docs.lab.example");
 
     a.desktop.reachable = true;
     QVERIFY(!OpenProductFolder(*a.app, QStringLiteral("QMX81341")));
-    QCOMPARE(a.desktop.reachabilityChecks, QStringList{QStringLiteral("http://intranet.lab.example/")});
+    QCOMPARE(a.desktop.reachabilityChecks,
+             QStringList{QStringLiteral("http://intranet.lab.example/")});
     QCOMPARE(a.desktop.urls, QStringList{QStringLiteral(
                                  "http://docs.lab.example/docs/prod/folders/print/qmx81341.html")});
 
@@ -165,7 +169,8 @@ void tst_documents::schematicOpensFromProgramFolder()
 
     // The toolbar ignores the result: a missing bill of materials shows nothing.
     a.app->mdiMain->Toolbar1_ButtonClick(QStringLiteral("Parts"));
-    QCOMPARE(a.desktop.documents.last(), a.app->core.programFile(QStringLiteral("KWDB517a_bom.pdf")));
+    QCOMPARE(a.desktop.documents.last(),
+             a.app->core.programFile(QStringLiteral("KWDB517a_bom.pdf")));
     QVERIFY(a.ts.boxes.shown.isEmpty());
 }
 
@@ -173,12 +178,12 @@ using Starts = QList<ScriptedLauncher::Start>;
 
 void tst_documents::runExternalProgram_data()
 {
-    QTest::addColumn<QString>("key");          // toolbar key
-    QTest::addColumn<QString>("command");      // what the log names
-    QTest::addColumn<QString>("configured");   // Programs/<role> setting, "" for none
-    QTest::addColumn<QList<bool>>("results");  // start results in order
-    QTest::addColumn<int>("answer");           // to "Program not found.": -1 none, else MsgAnswer
-    QTest::addColumn<QStringList>("chosen");   // file dialog answers
+    QTest::addColumn<QString>("key");         // toolbar key
+    QTest::addColumn<QString>("command");     // what the log names
+    QTest::addColumn<QString>("configured");  // Programs/<role> setting, "" for none
+    QTest::addColumn<QList<bool>>("results"); // start results in order
+    QTest::addColumn<int>("answer");          // to "Program not found.": -1 none, else MsgAnswer
+    QTest::addColumn<QStringList>("chosen");  // file dialog answers
     QTest::addColumn<Starts>("starts");
     QTest::addColumn<bool>("couldNotOpen");
 
@@ -199,7 +204,8 @@ void tst_documents::runExternalProgram_data()
         << int(MsgAnswer::No) << QStringList{} << Starts{{calc, {}}} << false;
     QTest::newRow("not found, located program starts")
         << QStringLiteral("Calc") << QStringLiteral("Calc") << QString() << QList<bool>{false, true}
-        << int(MsgAnswer::Yes) << QStringList{located} << Starts{{calc, {}}, {located, {}}} << false;
+        << int(MsgAnswer::Yes) << QStringList{located} << Starts{{calc, {}}, {located, {}}}
+        << false;
     QTest::newRow("not found, located program fails too")
         << QStringLiteral("NotePad") << QStringLiteral("Notepad") << QString()
         << QList<bool>{false, false} << int(MsgAnswer::Yes) << QStringList{located}
@@ -238,8 +244,9 @@ void tst_documents::runExternalProgram()
     QCOMPARE(a.launcher.starts, starts);
     QCOMPARE(a.dialogs.openedWith.size(), chosen.size());
     // Level 2: three blanks in front, the empty line too.
-    QCOMPARE(a.newLogLines(), (QStringList{QStringLiteral("   External Windows program = ") + command,
-                                           QStringLiteral("   ")}));
+    QCOMPARE(a.newLogLines(),
+             (QStringList{QStringLiteral("   External Windows program = ") + command,
+                          QStringLiteral("   ")}));
 }
 
 void tst_documents::runExternalProgramLogsAtLevelTwo()

@@ -72,7 +72,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // The header with its date and time line replaced by a mark.
 QStringList headerShape(QStringList lines)
 {
-    const QString datePrefix = QStringLiteral("|  ") + shortDateText(QDate::currentDate()) + QLatin1Char(' ');
+    const QString datePrefix = QStringLiteral("|  ") + shortDateText(QDate::currentDate())
+                               + QLatin1Char(' ');
     for (QString &line : lines) {
         if (line.startsWith(datePrefix) && line.size() > datePrefix.size())
             line = QStringLiteral("<date time>");
@@ -260,7 +261,8 @@ void tst_testmode::acceptedOnSecondPressAndCountGoesOn()
     QVERIFY(!t.app->frmTest);
 
     // Third press: the window comes back, asking about the log it left.
-    t.ts.boxes.expect(kExists, MsgAnswer::No, MsgButtons::YesNo, kDefaultBoxTitle, MsgIcon::Exclamation);
+    t.ts.boxes.expect(kExists, MsgAnswer::No, MsgButtons::YesNo, kDefaultBoxTitle,
+                      MsgIcon::Exclamation);
     t.app->mdiMain->mnuAnalysisTest->trigger();
     t.enter(QStringLiteral("V2000000"));
     QVERIFY(t.ts.boxes.allShown());
@@ -330,7 +332,8 @@ void tst_testmode::unopenableLogIsReported()
     TestMode t;
     // A folder in the log's place: the file cannot be opened.
     QVERIFY(QDir(t.ts.folder.path()).mkdir(QStringLiteral("TestLog.txt")));
-    t.ts.boxes.expect(kExists, MsgAnswer::Yes, MsgButtons::YesNo, kDefaultBoxTitle, MsgIcon::Exclamation);
+    t.ts.boxes.expect(kExists, MsgAnswer::Yes, MsgButtons::YesNo, kDefaultBoxTitle,
+                      MsgIcon::Exclamation);
     t.ts.boxes.expect(QStringLiteral("Could not open the test log ") + t.logPath()
                           + QStringLiteral(".\rTest results will not be recorded."),
                       MsgAnswer::OK, MsgButtons::OK, kDefaultBoxTitle, MsgIcon::Exclamation);
@@ -339,7 +342,8 @@ void tst_testmode::unopenableLogIsReported()
 
     // The window works on without a log.
     QVERIFY(t.app->frmTest && t.app->frmTest->isVisible());
-    t.ts.boxes.expect(kResetQuestion, MsgAnswer::No, MsgButtons::YesNo, QStringLiteral("Test Reset"));
+    t.ts.boxes.expect(kResetQuestion, MsgAnswer::No, MsgButtons::YesNo,
+                      QStringLiteral("Test Reset"));
     t.ts.boxes.expect(kNextEvm);
     t.app->frmTest->cmdReset->press();
     QVERIFY(t.ts.boxes.allShown());
@@ -352,15 +356,20 @@ void tst_testmode::resultTexts_data()
     QTest::newRow("negative") << -1 << QString();
     QTest::newRow("zero") << 0 << QString();
     QTest::newRow("1") << 1
-                       << QStringLiteral("EVM test completed, status = FAIL (Section 7.2.1), Output Ripple. ");
-    QTest::newRow("9") << 9
-                       << QStringLiteral("EVM test completed, status = FAIL (Section 7.7.1), /Hot_Rst Function. ");
-    QTest::newRow("13") << 13
-                        << QStringLiteral("EVM test completed, status = FAIL (Section 7.9.2), GPIO Function. ");
+                       << QStringLiteral(
+                              "EVM test completed, status = FAIL (Section 7.2.1), Output Ripple. ");
+    QTest::newRow("9")
+        << 9
+        << QStringLiteral("EVM test completed, status = FAIL (Section 7.7.1), /Hot_Rst Function. ");
+    QTest::newRow("13")
+        << 13
+        << QStringLiteral("EVM test completed, status = FAIL (Section 7.9.2), GPIO Function. ");
     QTest::newRow("14 repeats 13")
-        << 14 << QStringLiteral("EVM test completed, status = FAIL (Section 7.9.2), GPIO Function. ");
-    QTest::newRow("16") << 16
-                        << QStringLiteral("EVM test completed, status = FAIL (Section 7.10.2), VIB Function. ");
+        << 14
+        << QStringLiteral("EVM test completed, status = FAIL (Section 7.9.2), GPIO Function. ");
+    QTest::newRow("16")
+        << 16
+        << QStringLiteral("EVM test completed, status = FAIL (Section 7.10.2), VIB Function. ");
     QTest::newRow("17") << 17 << QStringLiteral("EVM test completed, status = PASS. ");
     QTest::newRow("far past") << 300 << QStringLiteral("EVM test completed, status = PASS. ");
 }
@@ -377,8 +386,10 @@ void tst_testmode::reset_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("line"); // "" for none; a result line is followed by the time
-    QTest::newRow("No: manual reset") << 0 << int(MsgAnswer::No) << QStringLiteral("EVM test reset. ");
-    QTest::newRow("No at a failing step") << 5 << int(MsgAnswer::No) << QStringLiteral("EVM test reset. ");
+    QTest::newRow("No: manual reset")
+        << 0 << int(MsgAnswer::No) << QStringLiteral("EVM test reset. ");
+    QTest::newRow("No at a failing step")
+        << 5 << int(MsgAnswer::No) << QStringLiteral("EVM test reset. ");
     QTest::newRow("Yes at step 0") << 0 << int(MsgAnswer::Yes) << QString();
     QTest::newRow("Yes at step 5")
         << 5 << int(MsgAnswer::Yes)
@@ -396,7 +407,8 @@ void tst_testmode::reset()
     t.enter(kValid);
     frmTest &test = *t.app->frmTest;
     test.TestStep = qint16(step);
-    t.ts.boxes.expect(kResetQuestion, MsgAnswer(answer), MsgButtons::YesNo, QStringLiteral("Test Reset"));
+    t.ts.boxes.expect(kResetQuestion, MsgAnswer(answer), MsgButtons::YesNo,
+                      QStringLiteral("Test Reset"));
     t.ts.boxes.expect(kNextEvm);
 
     QTest::mouseClick(test.cmdReset, Qt::LeftButton);
@@ -410,7 +422,8 @@ void tst_testmode::reset()
         QCOMPARE(written, (QStringList{line, QString()}));
     } else {
         QCOMPARE(written.size(), 2);
-        QVERIFY2(written[0].startsWith(line) && written[0].size() > line.size(), qPrintable(written[0]));
+        QVERIFY2(written[0].startsWith(line) && written[0].size() > line.size(),
+                 qPrintable(written[0]));
         QCOMPARE(written[1], QString());
     }
 }
@@ -459,7 +472,8 @@ void tst_testmode::endProgramRestartsPolling()
 {
     TestMode t;
     t.enter(kValid);
-    t.ts.boxes.expect(kResetQuestion, MsgAnswer::No, MsgButtons::YesNo, QStringLiteral("Test Reset"));
+    t.ts.boxes.expect(kResetQuestion, MsgAnswer::No, MsgButtons::YesNo,
+                      QStringLiteral("Test Reset"));
     t.ts.boxes.expect(kNextEvm);
     t.app->frmTest->cmdReset->press();
     QVERIFY(!t.pollingOn());
@@ -471,7 +485,8 @@ void tst_testmode::endProgramRestartsPolling()
     }
     QVERIFY(t.pollingOn());
     // Every line written before the end is in the file.
-    QCOMPARE(t.logLines().mid(kHeader.size()), (QStringList{QStringLiteral("EVM test reset. "), QString()}));
+    QCOMPARE(t.logLines().mid(kHeader.size()),
+             (QStringList{QStringLiteral("EVM test reset. "), QString()}));
 }
 
 QTEST_MAIN(tst_testmode)
