@@ -31,6 +31,7 @@ public:
     bool openUrl(const QString &url) override;
     // Connects to the web port of the address's host (443 for https, 80
     // otherwise, or the port the address names) and hangs up at once: no
-    // request is sent.
+    // request is sent. Waits at most kConnectTimeoutMs, name look-up
+    // included; timers run meanwhile, user input waits.
     bool internetReachable(const QString &url) override;
 };
