@@ -45,8 +45,11 @@ void tst_documents::supportWithInternetOpensProductPage()
 {
     AuxApp a;
     a.desktop.reachable = true;
+    QString hintWhileChecking;
+    a.desktop.whileChecking = [&] { hintWhileChecking = a.hint(); };
     a.app->mdiMain->mnuDevices->trigger();
 
+    QCOMPARE(hintWhileChecking, QStringLiteral("Checking internet availability..."));
     QCOMPARE(a.desktop.reachabilityChecks,
              QStringList{QStringLiteral("https://www.qmx-power.example/")});
     QCOMPARE(a.desktop.urls, QStringList{kProductPage});

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <functional>
 
 // The desktop for tests: documents "open" when the file is there, the
 // internet is reachable when told so; every request is recorded.
@@ -24,9 +25,13 @@ public:
     bool internetReachable(const QString &url) override
     {
         reachabilityChecks.append(url);
+        if (whileChecking)
+            whileChecking();
         return reachable;
     }
 
+    // Runs while the check "waits" for the host.
+    std::function<void()> whileChecking;
     bool reachable = false;
     bool documentsOpen = true; // an existing file finds its program
     QStringList documents;
