@@ -317,7 +317,8 @@ void TestPanelLeds::gpio3LampFollowsMode()
 void TestPanelLeds::lampTimerTicks_data()
 {
     QTest::addColumn<int>("onTime");
-    QTest::newRow("on-time 50 ms") << 50;
+    // Long enough that no real tick comes between the steps on a busy machine.
+    QTest::newRow("on-time 5 s") << 5000;
     QTest::newRow("no on-time") << 0;
 }
 
@@ -329,6 +330,9 @@ void TestPanelLeds::lampTimerTicks()
 
     StartedPanel f;
     frmDisplay &d = f.panel();
+    // The start-up left the lamp flashing with LED1; drive the ticks by hand.
+    d.Timer2->stop();
+    d.Timer3->stop();
     d.Timer3->setInterval(onTime);
 
     d.Timer2_Timer();
