@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedDesktop.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedLauncher.h"
 #include "TestServices.h"
@@ -11,12 +12,14 @@
 #include <QStringList>
 #include <memory>
 
-// One program run for a test: scripted services, a fresh program folder and
-// the device choice window, driven as the user drives it.
+// One program run for a test: scripted services (desktop, launcher, file
+// dialogs), a fresh program folder and the device choice window, driven as
+// the user drives it.
 struct StartedApp {
     TestServices ts;
     ScriptedLauncher launcher;
     ScriptedFileDialogs dialogs;
+    ScriptedDesktop desktop;
     std::unique_ptr<App> app;
 
     StartedApp()
@@ -24,6 +27,7 @@ struct StartedApp {
         Services services = ts.services();
         services.launcher = &launcher;
         services.fileDialogs = &dialogs;
+        services.desktop = &desktop;
         app = std::make_unique<App>(services);
         app->core.ProgramFolder = ts.folder.path();
         app->frmStartup = std::make_unique<frmStartup>(*app);
