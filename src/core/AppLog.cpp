@@ -67,17 +67,28 @@ void AppLog::append(const char *data, size_t size)
         length_ += size;
         return;
     }
-    // No mapping (or no room for it): plain writes from here on, with the
-    // file cut back to the text first.
-    if (map_) {
-        ::munmap(map_, window_);
-        map_ = nullptr;
-        window_ = 0;
-        if (::ftruncate(fd_, off_t(length_)) == 0)
-            fileSize_ = length_;
-    }
+    // No mapping (or no room for it): plain writes from here on.
+    unmap();
     if (::pwrite(fd_, data, size, off_t(length_)) == ssize_t(size))
         length_ += size;
+}
+
+// Drops the mapping and cuts the file back to the text.
+void AppLog::unmap()
+{
+    if (!map_)
+        return;
+    ::munmap(map_, window_);
+    map_ = nullptr;
+    window_ = 0;
+    if (::ftruncate(fd_, off_t(length_)) == 0)
+        fileSize_ = length_;
+}
+
+void AppLog::settle()
+{
+    if (fd_ >= 0)
+        unmap();
 }
 
 void AppLog::writeLine(const QString &text, int indent)
@@ -109,13 +120,7 @@ void AppLog::close()
 {
     if (fd_ < 0)
         return;
-    if (map_)
-        ::munmap(map_, window_);
-    map_ = nullptr;
-    window_ = 0;
-    if (::ftruncate(fd_, off_t(length_)) != 0) {
-        // The file keeps its blank tail; nothing is lost.
-    }
+    unmap();
     ::close(fd_);
     fd_ = -1;
     fileSize_ = length_ = 0;

@@ -26,6 +26,9 @@ public:
     // Writes `indent` blanks, the text and CR LF.
     void writeLine(const QString &text, int indent = 0);
     void close();
+    // Cuts the file to its text and goes on with plain writes: for a program
+    // that ends without closing its log.
+    void settle();
     bool isOpen() const { return fd_ >= 0; }
     QString path() const { return path_; }
 
@@ -33,6 +36,7 @@ private:
     bool mapWindow(size_t bytes);
     bool growFile(size_t needed);
     void append(const char *data, size_t size);
+    void unmap();
 
     QString path_;
     int fd_ = -1;

@@ -39,3 +39,8 @@ void EvmCore::CloseAppLog()
 {
     log_.close();
 }
+
+void EvmCore::SettleAppLog()
+{
+    log_.settle();
+}

@@ -67,6 +67,9 @@ public:
     // Whether a line of that level would be written (saves building it).
     bool logs(qint16 Level) const { return Level <= DebugLevel && log_.isOpen(); }
     void CloseAppLog();
+    // Leaves the log file as plain text for a program that ends without
+    // closing it.
+    void SettleAppLog();
     bool appLogOpen() const { return log_.isOpen(); }
 
     MsgAnswer box(const QString &text, MsgButtons buttons = MsgButtons::OK,

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -76,4 +77,13 @@ void frmStartup::cmdOK_Click()
     app_.mdiMain->MDIForm_Load();
     app_.mdiMain->show();
     hide();
+}
+
+void frmStartup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

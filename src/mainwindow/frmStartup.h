@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class App;
+class QKeyEvent;
 class CommandButton3D;
 class OptionButton3D;
 
@@ -19,6 +20,11 @@ public:
     OptionButton3D *optQMX81340 = nullptr;
     OptionButton3D *optQMX81341 = nullptr;
     CommandButton3D *cmdOK = nullptr;
+
+protected:
+    // The window has Continue and nothing else: Escape must not close it
+    // (it is the only window, so closing would end the program).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     App &app_;

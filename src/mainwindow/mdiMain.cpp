@@ -117,6 +117,7 @@ void mdiMain::setCaptions()
     sspBanner->setText(QLatin1Char(' ') + title);
     app_.frmDisclaimer->lblTitle->setText(title);
     app_.frmAbout->lblTitle->setText(title);
+    // A label breaks its line at a line feed, not at a carriage return.
     app_.frmAbout->lblVersion->setText(QStringLiteral("Ver. ") + AppVersion + QLatin1Char('\n')
                                        + QStringLiteral("Build ") + AppBuild);
     app_.frmAbout->lblDate->setText(AppDate);
@@ -201,6 +202,9 @@ void mdiMain::EndProgram()
     if (scaledUnit_ != 0) {
         core.WriteLog(QStringLiteral("\r\n*** End ***\r\n") + timeText(QTime::currentTime()), 0);
         core.CloseAppLog();
+    } else {
+        // The process ends at once; the log must still end with its last line.
+        core.SettleAppLog();
     }
     unload(app_.frmAbout);
     unload(app_.frmConfig);

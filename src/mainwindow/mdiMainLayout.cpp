@@ -73,6 +73,8 @@ void mdiMain::createCentralArea()
         "QLabel#sspBanner { color: white; border: 1px solid #10264a;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3d6fb0, stop:1 #1c3a6b); }"));
     QFont bannerFont = sspBanner->font();
+    // The banner's face where the desktop has it, else its own sans serif.
+    bannerFont.setFamilies({QStringLiteral("MS Sans Serif"), bannerFont.family()});
     bannerFont.setBold(true);
     sspBanner->setFont(bannerFont);
     sspBanner->setMouseTracking(true);

@@ -213,6 +213,11 @@ void TestRegisterAccess::communicationDialog()
     f.hooks.statusLabelVisible = answer == int(MsgAnswer::Retry);
     f.ts.evm.failNextTransfers(5);
     expectCommunicationError(f.ts.boxes, reading, CON_CTRL2, MsgAnswer(answer));
+    // The polling timer is off before the box can let a tick in.
+    bool timerOffWhileShown = false;
+    f.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &) {
+        timerOffWhileShown = !f.hooks.timerEnabled;
+    };
 
     bool ended = false;
     try {
@@ -228,7 +233,10 @@ void TestRegisterAccess::communicationDialog()
     QCOMPARE(f.ts.evm.closeCalls, 1);
     const QString failureLine = reading ? QStringLiteral("      Register 5 reading error.")
                                         : QStringLiteral("      Error writing to register  5.");
+    QVERIFY(timerOffWhileShown);
     QCOMPARE(f.newLogLines().value(0), failureLine);
+    if (answer != int(MsgAnswer::Retry)) // no closing line follows the dialog
+        QCOMPARE(f.newLogLines(), QStringList{failureLine});
     switch (MsgAnswer(answer)) {
     case MsgAnswer::Abort:
         QVERIFY(ended);

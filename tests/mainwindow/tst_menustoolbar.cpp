@@ -378,6 +378,7 @@ void tst_menustoolbar::registerTiling()
         QVERIFY(s.main().isMaximized());
     }
     const int screenWidth = s.main().screen()->geometry().width();
+    const qsizetype logMark = s.ts.logLines().size();
     if (fromMenu) {
         s.ts.boxes.expect(kNotice);
         s.main().mnuAnalysisReg->trigger();
@@ -395,6 +396,14 @@ void tst_menustoolbar::registerTiling()
     QCOMPARE(registers.pos(), QPoint(s.main().frameGeometry().width(), 0));
     // The panel keeps its aspect at the new width.
     QCOMPARE(s.app->frmDisplay->height(), qRound(s.main().width() * 0.6328125));
+
+    // The toolbar shows every stored value on its row again; the menu does not.
+    const QStringList rowLines = s.ts.logLines().mid(logMark).filter(QStringLiteral("Writing Prg Reg"));
+    QCOMPARE(rowLines.size(), fromMenu ? 0 : kRegisterCount);
+    if (!fromMenu) {
+        QCOMPARE(rowLines.first(), QStringLiteral("         Writing Prg Reg 0 = ")
+                                       + QString::number(s.app->core.Regs[0].Value));
+    }
 }
 
 void tst_menustoolbar::statusBarHintsAndClick()

@@ -11,7 +11,9 @@
 #include "registers/frmRegisters.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -38,12 +40,14 @@ class tst_startup : public QObject {
     Q_OBJECT
 private slots:
     void continueWithoutChoiceWarnsAndStays();
+    void escapeKeepsTheDeviceChoice();
     void simulatedStart_data();
     void simulatedStart();
     void switchSkipsDetection_data();
     void switchSkipsDetection();
     void debugLevelFromSettings_data();
     void debugLevelFromSettings();
+    void noBoardContinue_data();
     void noBoardContinue();
     void noBoardEndsDuringLoad();
     void fileExitWritesEndLine();
@@ -67,6 +71,15 @@ void tst_startup::continueWithoutChoiceWarnsAndStays()
     QVERIFY(s.app->core.DeviceName.isEmpty());
     QVERIFY(s.ts.logBytes().isEmpty());
     QCOMPARE(s.ts.evm.listCalls, 0);
+}
+
+void tst_startup::escapeKeepsTheDeviceChoice()
+{
+    StartedApp s;
+    QVERIFY(QTest::qWaitForWindowExposed(s.app->frmStartup.get()));
+    QTest::keyClick(s.app->frmStartup.get(), Qt::Key_Escape);
+    QVERIFY(s.app->frmStartup->isVisible());
+    QVERIFY(!s.app->mdiMain);
 }
 
 void tst_startup::simulatedStart_data()
@@ -126,6 +139,17 @@ void tst_startup::simulatedStart()
     QCOMPARE(lines.mid(lines.size() - 4),
              (QStringList{kStars, QStringLiteral("Program loaded and ready to run."), kStars,
                           QString()}));
+
+    // Each register is read twice after the detection, by Read All and then
+    // quietly; REG_CTRL once more by the detection, MASK twice more by the
+    // two mask toggles.
+    QMap<int, int> reads;
+    for (const SimulatedEvm::Transfer &t : s.ts.evm.transfers) {
+        if (t.mode == I2CAdapter::ModeRead)
+            ++reads[t.reg];
+    }
+    for (int r = 0; r < kRegisterCount; ++r)
+        QCOMPARE(reads.value(r), 2 + (r == REG_CTRL ? 1 : 0) + (r == MASK ? 2 : 0));
 
     // Until the first poll, PGOODZ's bits 1 to 5 show the REG_CTRL enables.
     QCOMPARE(app.core.Regs[PGOODZ].Value & 0x3E, app.core.Regs[REG_CTRL].Value & 0x3E);
@@ -197,11 +221,29 @@ void tst_startup::debugLevelFromSettings()
     QCOMPARE(lines.contains(QStringLiteral("Program loaded and ready to run.")), level >= 1);
 }
 
+void tst_startup::noBoardContinue_data()
+{
+    QTest::addColumn<bool>("boardPresent");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("detectionLine");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("no board") << false << kBoardQuestion
+                              << QStringLiteral("No JX5810 board detected...") << 0;
+    // REG_CTRL and CON_CTRL, five quiet attempts each.
+    QTest::newRow("board without EVM") << true << ExpectedBoxes::kEvmQuestion
+                                       << QStringLiteral("No EVM detected...") << 10;
+}
+
 void tst_startup::noBoardContinue()
 {
+    QFETCH(bool, boardPresent);
+    QFETCH(QString, question);
+    QFETCH(QString, detectionLine);
+    QFETCH(int, reads);
     StartedApp s;
-    s.ts.evm.boardPresent = false;
-    s.ts.boxes.expect(kBoardQuestion, MsgAnswer::Yes, MsgButtons::YesNo, kWarning);
+    s.ts.evm.boardPresent = boardPresent;
+    s.ts.evm.chipPresent = false;
+    s.ts.boxes.expect(question, MsgAnswer::Yes, MsgButtons::YesNo, kWarning);
     s.start();
 
     QVERIFY(s.ts.boxes.allShown());
@@ -209,11 +251,12 @@ void tst_startup::noBoardContinue()
     QCOMPARE(s.app->frmDisplay->lblNoEvm->text(), QStringLiteral("<< No EVM Connected >>"));
     QVERIFY(!s.app->frmDisplay->lblNoEvm->isHidden());
     QVERIFY(!s.main().mnuAnalysisTest->isEnabled());
-    QVERIFY(s.ts.evm.transfers.isEmpty());
+    QCOMPARE(s.ts.evm.transfers.size(), reads);
+    // The polling toggle is down as designed: the timer runs without EVM too.
+    QVERIFY(s.app->frmDisplay->Timer1->isActive());
     const QString missing = firstMissingInOrder(
         s.ts.logLines(),
-        {QStringLiteral("No JX5810 board detected..."),
-         QStringLiteral("   Program opened with no EVM found."), QString(), kStars});
+        {detectionLine, QStringLiteral("   Program opened with no EVM found."), QString(), kStars});
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(!s.ts.logLines().contains(level3(QStringLiteral("EVM board found and opened for access."))));
 }
@@ -232,6 +275,13 @@ void tst_startup::noBoardEndsDuringLoad()
     QVERIFY(!lines.contains(QStringLiteral("*** End ***")));
     QVERIFY(!lines.contains(QStringLiteral("Program loaded and ready to run.")));
     QVERIFY(!lines.contains(QStringLiteral("No JX5810 board detected...")));
+    // The process would end here: the file as it stands ends with the last
+    // line, with nothing after it.
+    QFile file(s.ts.folder.filePath(QStringLiteral("Applog.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.size(), s.ts.logBytes().size());
 }
 
 void tst_startup::fileExitWritesEndLine()
