@@ -31,10 +31,10 @@ QString programFor(App &app, const QString &command)
     return command;
 }
 
-bool startProgram(App &app, const QString &program)
+bool startProgram(App &app, const QString &commandLine)
 {
     ProgramLauncher *launcher = app.services().launcher;
-    return launcher && !program.isEmpty() && launcher->startDetached(program, {});
+    return launcher && startCommandLine(*launcher, commandLine);
 }
 
 // Asks the user where the program is and starts the file chosen.
@@ -45,8 +45,10 @@ void locateAndStart(App &app)
     const QString chosen = dialogs
                                ? dialogs->getOpenFileName(parent, QString(), QString(), QString())
                                : QString();
-    // A cancelled dialog starts nothing.
-    if (!startProgram(app, chosen))
+    // A cancelled dialog starts nothing; the file chosen is one program,
+    // blanks in its path included.
+    ProgramLauncher *launcher = app.services().launcher;
+    if (chosen.isEmpty() || !launcher || !launcher->startDetached(chosen, {}))
         app.core.box(QStringLiteral("Could not open file."));
 }
 

@@ -74,3 +74,8 @@ void frmConfig::CancelButton_Click()
     app_.ConfigClickBusy = false;
     hide();
 }
+
+void frmConfig::reject()
+{
+    CancelButton_Click();
+}

@@ -20,6 +20,9 @@ public:
     QPushButton *cmdSave = nullptr;
     QPushButton *CancelButton = nullptr;
 
+    // Escape and the close box answer as Cancel does.
+    void reject() override;
+
 private:
     App &app_;
 };

@@ -315,8 +315,9 @@ bool mdiMain::startHelpViewer(const QString &file)
     ProgramLauncher *launcher = app_.services().launcher;
     if (!launcher || file.isEmpty() || !QFileInfo(file).isFile())
         return false;
-    return launcher->startDetached(externalProgram(*app_.services().settings, QStringLiteral("Help")),
-                                   {file});
+    return startCommandLine(*launcher,
+                            externalProgram(*app_.services().settings, QStringLiteral("Help")),
+                            {file});
 }
 
 void mdiMain::GetHelp()

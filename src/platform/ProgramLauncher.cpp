@@ -23,3 +23,13 @@ QString externalProgram(const SettingsStore &settings, const QString &role)
         return QStringLiteral("gnome-text-editor");
     return QString();
 }
+
+bool startCommandLine(ProgramLauncher &launcher, const QString &commandLine,
+                      const QStringList &arguments)
+{
+    QStringList words = QProcess::splitCommand(commandLine);
+    if (words.isEmpty())
+        return false;
+    const QString program = words.takeFirst();
+    return launcher.startDetached(program, words + arguments);
+}

@@ -25,3 +25,9 @@ public:
 // editor). Settings group "Programs" names them; without a setting the
 // usual programs of a Linux desktop serve.
 QString externalProgram(const SettingsStore &settings, const QString &role);
+
+// Starts a command line: its first word is the program, the others its own
+// arguments (split into words as a shell would, but no shell runs), then
+// `arguments` as they are. False when nothing started.
+bool startCommandLine(ProgramLauncher &launcher, const QString &commandLine,
+                      const QStringList &arguments = {});

@@ -202,6 +202,15 @@ void tst_documents::runExternalProgram_data()
         << QStringLiteral("Calc") << QStringLiteral("Calc") << QStringLiteral("/usr/bin/qalculate")
         << QList<bool>{true} << -1 << QStringList{}
         << Starts{{QStringLiteral("/usr/bin/qalculate"), {}}} << false;
+    QTest::newRow("configured with its own arguments")
+        << QStringLiteral("NotePad") << QStringLiteral("Notepad")
+        << QStringLiteral("\"/opt/my editor/edit\" --new-window") << QList<bool>{true} << -1
+        << QStringList{}
+        << Starts{{QStringLiteral("/opt/my editor/edit"), {QStringLiteral("--new-window")}}} << false;
+    QTest::newRow("located program with a blank in its path")
+        << QStringLiteral("Calc") << QStringLiteral("Calc") << QString() << QList<bool>{false, true}
+        << int(MsgAnswer::Yes) << QStringList{QStringLiteral("/opt/my tools/calc")}
+        << Starts{{calc, {}}, {QStringLiteral("/opt/my tools/calc"), {}}} << false;
     QTest::newRow("not found, user declines")
         << QStringLiteral("Calc") << QStringLiteral("Calc") << QString() << QList<bool>{false}
         << int(MsgAnswer::No) << QStringList{} << Starts{{calc, {}}} << false;

@@ -83,6 +83,7 @@ private slots:
     void saveWritesMemoriesInUse_data();
     void saveWritesMemoriesInUse();
     void longNameIsNotWritten();
+    void eightCharacterNameFits();
     void saveCancelled();
     void overwriteQuestion_data();
     void overwriteQuestion();
@@ -179,6 +180,18 @@ void tst_configfile::longNameIsNotWritten()
     memories[1] = registerPattern(1);
     QCOMPARE(fileBytes(path), expectedFile(QByteArray(), {0, -1, 0, 0, 0}, memories));
     QCOMPARE(s.app->ConfigFileName, QStringLiteral("abcdefghi"));
+}
+
+void tst_configfile::eightCharacterNameFits()
+{
+    ConfigRun s;
+    const QString path = s.ts.folder.filePath(QStringLiteral("abcdefgh.pdr"));
+    s.dialogs.answers << path;
+
+    SaveFile(*s.app, QString()); // no box: twelve characters fit the field
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(fileBytes(path).mid(22, 12), QByteArray("abcdefgh.pdr"));
 }
 
 void tst_configfile::saveCancelled()

@@ -256,8 +256,10 @@ void tst_configmemories::dialogCancel_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<QString>("options");
     QTest::addColumn<int>("dialogMemory");
-    QTest::newRow("no memory current") << 0 << "0000" << 4;
-    QTest::newRow("memory 2 current") << 2 << "0100" << 2;
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("no memory current") << 0 << "0000" << 4 << false;
+    QTest::newRow("memory 2 current") << 2 << "0100" << 2 << false;
+    QTest::newRow("memory 2 current, Escape") << 2 << "0100" << 2 << true;
 }
 
 void tst_configmemories::dialogCancel()
@@ -265,6 +267,7 @@ void tst_configmemories::dialogCancel()
     QFETCH(int, current);
     QFETCH(QString, options);
     QFETCH(int, dialogMemory);
+    QFETCH(bool, byEscape);
 
     ConfigRun s;
     s.putMemory(2, registerPattern(2));
@@ -274,7 +277,12 @@ void tst_configmemories::dialogCancel()
     s.option(4).click();
     const RegisterSet before = s.present();
 
-    s.dialog().CancelButton->click();
+    if (byEscape) {
+        QVERIFY(QTest::qWaitForWindowExposed(&s.dialog()));
+        QTest::keyClick(&s.dialog(), Qt::Key_Escape);
+    } else {
+        s.dialog().CancelButton->click();
+    }
 
     QCOMPARE(s.options(), options);
     // Reselecting the current memory's button runs its click again, which
