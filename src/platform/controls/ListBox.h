@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+class QWheelEvent;
+
 // A drop-down list. A user's choice runs its click handler, and so does
 // setting the selected index from code, also when that index is already
 // selected.
@@ -20,6 +22,11 @@ public:
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
     QString Text() const { return currentText(); }
+
+protected:
+    // Every choice goes to the chip at once: a wheel turn over a list the
+    // user is not working in must not pick an item.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     ClickHandler click_;
