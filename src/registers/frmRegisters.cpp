@@ -57,6 +57,8 @@ void frmRegisters::createRows()
         const int left = n < 8 ? 60 : 4560;
         const int top = 360 + 720 * (n < 8 ? n : n - 8);
         lblReg[size_t(n)] = new QLabel(Picture1);
+        // The label stands just above its panel; 195 rather than 180 twips,
+        // so that the descenders of today's fonts clear the panel's edge.
         r.add(lblReg[size_t(n)], QRect(left, top - 195, 3000, 195));
 
         QFrame *panel = new QFrame(Picture1);
@@ -124,6 +126,7 @@ void frmRegisters::createDetailPanel()
         RegBig[size_t(b)] = new CommandButton3D(QString(), panRegBig);
         r.add(RegBig[size_t(b)], QRect(120 + 1080 * (7 - b), 60, 975, 495), 6.5);
         Label1[size_t(b)] = new QLabel(QStringLiteral("Bit %1").arg(b), panRegBig);
+        // 150 twips wider than designed, so "Bit n" is not clipped.
         r.add(Label1[size_t(b)], QRect(labelLeft[size_t(b)], 600, 315 + 150, 195), 7.0);
     }
 }
@@ -151,6 +154,8 @@ void frmRegisters::Form_Resize()
 {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
+    // On the client area: the frame belongs to the window manager, whose
+    // borders Qt cannot set reliably.
     const int wanted = qRound(kHeightPerWidth * float(width()));
     if (height() != wanted)
         resize(width(), wanted);
