@@ -57,8 +57,8 @@ void frmRegisters::createRows()
         const int left = n < 8 ? 60 : 4560;
         const int top = 360 + 720 * (n < 8 ? n : n - 8);
         lblReg[size_t(n)] = new QLabel(Picture1);
-        // The label stands just above its panel; 195 rather than 180 twips,
-        // so that the descenders of today's fonts clear the panel's edge.
+        // The label stands just above its panel, 195 rather than 180 twips up,
+        // so that its text is not clipped at the panel's edge.
         r.add(lblReg[size_t(n)], QRect(left, top - 195, 3000, 195));
 
         QFrame *panel = new QFrame(Picture1);
