@@ -5,7 +5,7 @@
 
 void RealProgramExit::endProcess()
 {
-    // Like the original's End statement: no further unload handling runs and
+    // The end is immediate: no further unload handling runs and
     // nothing is saved. Every log line is already on disk.
     std::fflush(nullptr);
     std::_Exit(0);

@@ -7,7 +7,7 @@
 // A three-D command button: a user's click runs its click handler, and so
 // does press() from code, except while the button's own click handler is
 // running (then the press does nothing). It carries a text colour, a back
-// colour and a tag, as the original's buttons did.
+// colour and a tag.
 class CommandButton3D : public QPushButton {
     Q_OBJECT
 public:
