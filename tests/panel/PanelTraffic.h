@@ -54,7 +54,7 @@ inline Transfers writesOnly(const Transfers &transfers)
 // The panel after the start values, shown, on a simulated EVM that answers,
 // with nothing recorded yet.
 struct StartedPanel : PanelFixture {
-    StartedPanel()
+    explicit StartedPanel(const QString &device = QStringLiteral("QMX81340")) : PanelFixture(device)
     {
         startValues();
         panel().show();

@@ -17,6 +17,7 @@ private slots:
     void readAllStopsAtRegisterWithoutValue();
     void readAllWithoutEvm();
     void writeAllPressesLed1First();
+    void writeAllAfterReadAllEnablesBlinkTiming();
     void blockWriteButtons_data();
     void blockWriteButtons();
     void blockReadButtons_data();
@@ -176,6 +177,29 @@ void TestPanelCommands::writeAllPressesLed1First()
     QCOMPARE(log.first(), level3(QStringLiteral("WriteAll initiated...")));
     QVERIFY(!log.contains(level3(QStringLiteral("Updating controls..."))));
     QCOMPARE(log.mid(log.size() - 2), (QStringList{level3(QStringLiteral("WriteAll complete...")), level3(QString())}));
+}
+
+// Read All sets LED1's mode list while the mode handler is held, so the
+// timing inputs keep their state; the LED1 Write that Write All presses
+// applies the mode read.
+void TestPanelCommands::writeAllAfterReadAllEnablesBlinkTiming()
+{
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    f.ts.evm.chip[LED1_ON] = 0x05;
+    f.ts.evm.chip[LED1_PER] = 0x94; // "Blink"
+    const QList<QWidget *> timing = {d.txtLED1on, d.txtLED1period, d.sldLED1on, d.sldLED1period,
+                                     d.txtLED1Rate};
+
+    d.cmdReadAll->press();
+    QCOMPARE(d.cboLED1->ListIndex(), 2);
+    for (QWidget *w : timing)
+        QVERIFY(!w->isEnabled());
+
+    d.cmdWriteAll->press();
+    for (QWidget *w : timing)
+        QVERIFY(w->isEnabled());
+    QCOMPARE(d.cmdWriteLED1->foreColor(), Colors::Black);
 }
 
 void TestPanelCommands::blockWriteButtons_data()

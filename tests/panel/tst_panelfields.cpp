@@ -1,11 +1,14 @@
 #include "ExpectedBoxes.h"
 #include "PanelFixture.h"
 #include "platform/I2CAdapter.h"
+#include "platform/Lamp.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ToggleButton.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -58,6 +61,7 @@ private slots:
     void toggles();
     void startUpPressesMaskToggles();
     void writeFailureInsideListChoice();
+    void wheelOverUnfocusedListChoosesNothing();
 };
 
 void TestPanelFields::coreVoltageWritesBitByBit()
@@ -204,28 +208,29 @@ void TestPanelFields::toggles_data()
     QTest::addColumn<QString>("up");
     QTest::addColumn<bool>("pgoodCopy");
     QTest::addColumn<bool>("emptyLine");
+    QTest::addColumn<QString>("lamp"); // redrawn after the change; none when empty
 
-    QTest::newRow("togMaskLDO1") << "togMaskLDO1" << 2 << 1 << "ON" << "OFF" << false << false;
-    QTest::newRow("togMaskLDO2") << "togMaskLDO2" << 2 << 2 << "ON" << "OFF" << false << false;
-    QTest::newRow("togMaskDCDC3") << "togMaskDCDC3" << 2 << 3 << "ON" << "OFF" << false << false;
-    QTest::newRow("togMaskDCDC2") << "togMaskDCDC2" << 2 << 4 << "ON" << "OFF" << false << false;
-    QTest::newRow("togMaskDCDC1") << "togMaskDCDC1" << 2 << 5 << "ON" << "OFF" << false << true;
-    QTest::newRow("togMaskLowBatt") << "togMaskLowBatt" << 2 << 6 << "ON" << "OFF" << false << true;
-    QTest::newRow("togMaskPwrFail") << "togMaskPwrFail" << 2 << 7 << "ON" << "OFF" << false << true;
-    QTest::newRow("togLDOSS") << "togLDOSS" << 3 << 0 << "ON" << "OFF" << false << true;
-    QTest::newRow("togLDO1Enable") << "togLDO1Enable" << 3 << 1 << "ON" << "OFF" << true << true;
-    QTest::newRow("togLDO2Enable") << "togLDO2Enable" << 3 << 2 << "ON" << "OFF" << true << true;
-    QTest::newRow("togCoreEnable") << "togCoreEnable" << 3 << 3 << "ON" << "OFF" << true << true;
-    QTest::newRow("togMemEnable") << "togMemEnable" << 3 << 4 << "ON" << "OFF" << true << true;
-    QTest::newRow("togSysEnable") << "togSysEnable" << 3 << 5 << "ON" << "OFF" << true << true;
-    QTest::newRow("togCoreMode") << "togCoreMode" << 4 << 0 << "PWM" << "PFM" << false << true;
-    QTest::newRow("togSysMode") << "togSysMode" << 4 << 1 << "PWM" << "PFM" << false << true;
-    QTest::newRow("togMemMode") << "togMemMode" << 4 << 2 << "PWM" << "PFM" << false << true;
-    QTest::newRow("togLowRipple") << "togLowRipple" << 4 << 3 << "ON" << "OFF" << false << true;
-    QTest::newRow("togCoreDischg") << "togCoreDischg" << 5 << 0 << "ON" << "OFF" << false << true;
-    QTest::newRow("togSysDischg") << "togSysDischg" << 5 << 1 << "ON" << "OFF" << false << true;
-    QTest::newRow("togMemDischg") << "togMemDischg" << 5 << 2 << "ON" << "OFF" << false << true;
-    QTest::newRow("togCoreVset") << "togCoreVset" << 5 << 6 << "EXT" << "INT" << false << true;
+    QTest::newRow("togMaskLDO1") << "togMaskLDO1" << 2 << 1 << "ON" << "OFF" << false << false << "ImgRedLED4";
+    QTest::newRow("togMaskLDO2") << "togMaskLDO2" << 2 << 2 << "ON" << "OFF" << false << false << "ImgRedLED5";
+    QTest::newRow("togMaskDCDC3") << "togMaskDCDC3" << 2 << 3 << "ON" << "OFF" << false << false << "ImgRedLED3";
+    QTest::newRow("togMaskDCDC2") << "togMaskDCDC2" << 2 << 4 << "ON" << "OFF" << false << false << "ImgRedLED2";
+    QTest::newRow("togMaskDCDC1") << "togMaskDCDC1" << 2 << 5 << "ON" << "OFF" << false << true << "ImgRedLED1";
+    QTest::newRow("togMaskLowBatt") << "togMaskLowBatt" << 2 << 6 << "ON" << "OFF" << false << true << "ImgRedLED6";
+    QTest::newRow("togMaskPwrFail") << "togMaskPwrFail" << 2 << 7 << "ON" << "OFF" << false << true << "ImgRedLED7";
+    QTest::newRow("togLDOSS") << "togLDOSS" << 3 << 0 << "ON" << "OFF" << false << true << "";
+    QTest::newRow("togLDO1Enable") << "togLDO1Enable" << 3 << 1 << "ON" << "OFF" << true << true << "ImgGrnLED4";
+    QTest::newRow("togLDO2Enable") << "togLDO2Enable" << 3 << 2 << "ON" << "OFF" << true << true << "ImgGrnLED5";
+    QTest::newRow("togCoreEnable") << "togCoreEnable" << 3 << 3 << "ON" << "OFF" << true << true << "ImgGrnLED3";
+    QTest::newRow("togMemEnable") << "togMemEnable" << 3 << 4 << "ON" << "OFF" << true << true << "ImgGrnLED2";
+    QTest::newRow("togSysEnable") << "togSysEnable" << 3 << 5 << "ON" << "OFF" << true << true << "ImgGrnLED1";
+    QTest::newRow("togCoreMode") << "togCoreMode" << 4 << 0 << "PWM" << "PFM" << false << true << "";
+    QTest::newRow("togSysMode") << "togSysMode" << 4 << 1 << "PWM" << "PFM" << false << true << "";
+    QTest::newRow("togMemMode") << "togMemMode" << 4 << 2 << "PWM" << "PFM" << false << true << "";
+    QTest::newRow("togLowRipple") << "togLowRipple" << 4 << 3 << "ON" << "OFF" << false << true << "";
+    QTest::newRow("togCoreDischg") << "togCoreDischg" << 5 << 0 << "ON" << "OFF" << false << true << "";
+    QTest::newRow("togSysDischg") << "togSysDischg" << 5 << 1 << "ON" << "OFF" << false << true << "";
+    QTest::newRow("togMemDischg") << "togMemDischg" << 5 << 2 << "ON" << "OFF" << false << true << "";
+    QTest::newRow("togCoreVset") << "togCoreVset" << 5 << 6 << "EXT" << "INT" << false << true << "";
 }
 
 // Each toggle: pressed writes 1 into its bit of what the chip holds,
@@ -239,6 +244,7 @@ void TestPanelFields::toggles()
     QFETCH(QString, up);
     QFETCH(bool, pgoodCopy);
     QFETCH(bool, emptyLine);
+    QFETCH(QString, lamp);
 
     Started f;
     f.openLog();
@@ -257,6 +263,18 @@ void TestPanelFields::toggles()
             {"togCoreVset", d.togCoreVset}};
     ToggleButton *t = all.value(name);
     QVERIFY(t);
+    const QHash<QString, Lamp *> lamps = {
+            {"ImgRedLED1", d.ImgRedLED1}, {"ImgRedLED2", d.ImgRedLED2}, {"ImgRedLED3", d.ImgRedLED3},
+            {"ImgRedLED4", d.ImgRedLED4}, {"ImgRedLED5", d.ImgRedLED5}, {"ImgRedLED6", d.ImgRedLED6},
+            {"ImgRedLED7", d.ImgRedLED7}, {"ImgGrnLED1", d.ImgGrnLED1}, {"ImgGrnLED2", d.ImgGrnLED2},
+            {"ImgGrnLED3", d.ImgGrnLED3}, {"ImgGrnLED4", d.ImgGrnLED4}, {"ImgGrnLED5", d.ImgGrnLED5}};
+    Lamp *l = lamps.value(lamp);
+    QVERIFY(lamp.isEmpty() || l);
+    // Every output reported good, so that an enable lamp lights with its
+    // enable bit until PGOODZ gets the copy of it.
+    f.app.core.Regs[PGOODZ].Value = 0x00;
+    if (l)
+        l->setLit(false);
 
     // The chip holds the other bits differently from the stored copy.
     const quint8 chipBefore = quint8((f.ts.evm.chip[size_t(reg)] ^ 0x0C) & ~(1 << bit));
@@ -270,6 +288,9 @@ void TestPanelFields::toggles()
     QCOMPARE(f.regs().txtReg[size_t(reg)]->text(), hexText(pressed));
     if (pgoodCopy)
         QCOMPARE((f.stored(PGOODZ) >> bit) & 1, 1);
+    // An enable lamp was drawn before the copy, from the good state it had.
+    if (l)
+        QVERIFY(l->isLit());
 
     QStringList log = f.ts.logLines();
     if (emptyLine) {
@@ -280,8 +301,12 @@ void TestPanelFields::toggles()
     }
 
     f.ts.evm.clearRecord();
+    if (l)
+        l->setLit(true);
     QTest::mouseClick(t, Qt::LeftButton); // release
     QCOMPARE(t->text(), up);
+    if (l)
+        QVERIFY(!l->isLit());
     QCOMPARE(f.ts.evm.transfers, (Transfers{{R, qint16(reg), pressed, 0}, {W, qint16(reg), chipBefore, 0}}));
     QCOMPARE(f.stored(reg), qint16(chipBefore));
     if (pgoodCopy) {
@@ -329,6 +354,27 @@ void TestPanelFields::writeFailureInsideListChoice()
     QCOMPARE(f.regs().txtReg[DEFCORE]->text(), QStringLiteral("F0"));
     QVERIFY(!d.lblNoEvm->isHidden());
     QCOMPARE(d.cmdWriteDCDC3->foreColor(), Colors::Red);
+}
+
+// A wheel turned while the pointer passes over a list the user is not
+// working in must not change a register.
+void TestPanelFields::wheelOverUnfocusedListChoosesNothing()
+{
+    Started f;
+    frmDisplay &d = f.panel();
+    d.cboCoreV->setListIndex(5);
+    f.ts.evm.clearRecord();
+    d.cboCoreV->clearFocus();
+    QVERIFY(!d.cboCoreV->hasFocus());
+
+    const QPointF at(d.cboCoreV->width() / 2.0, d.cboCoreV->height() / 2.0);
+    QWheelEvent wheel(at, d.cboCoreV->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(d.cboCoreV, &wheel);
+
+    QCOMPARE(d.cboCoreV->ListIndex(), 5);
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QCOMPARE(f.stored(DEFCORE), 5);
 }
 
 QTEST_MAIN(TestPanelFields)

@@ -31,8 +31,8 @@ private slots:
     void lampTimerTicks_data();
     void lampTimerTicks();
     void lampFlashesWithLed1();
-    void led1Read_data();
-    void led1Read();
+    void ledRead_data();
+    void ledRead();
     void gpio3ControlDown();
     void gpio3ControlUp();
     void gpio3LevelToggle();
@@ -53,6 +53,57 @@ void choose(ListBox *list, int index)
     emit list->activated(index);
 }
 
+// One LED section's controls and timing values, so that one table drives
+// both flashers.
+struct Led {
+    qint16 onReg;
+    qint16 perReg;
+    ListBox *mode;
+    Slider *on;
+    Slider *period;
+    QLineEdit *onText;
+    QLineEdit *periodText;
+    QLineEdit *rate;
+    QPushButton *duty;
+    CommandButton3D *read;
+    CommandButton3D *write;
+    double *onTime;
+    double *periodSeconds;
+};
+
+// LED2's inputs are usable on the QMX81341 only.
+QString deviceFor(int led)
+{
+    return led == 1 ? QStringLiteral("QMX81340") : QStringLiteral("QMX81341");
+}
+
+Led section(frmDisplay &d, int led)
+{
+    if (led == 1)
+        return {LED1_ON,       LED1_PER,      d.cboLED1,    d.sldLED1on, d.sldLED1period,
+                d.txtLED1on,   d.txtLED1period, d.txtLED1Rate, d.cmdDuty1, d.cmdReadLED1,
+                d.cmdWriteLED1, &d.LED1OnTime, &d.LED1Period};
+    return {LED2_ON,       LED2_PER,      d.cboLED2,    d.sldLED2on, d.sldLED2period,
+            d.txtLED2on,   d.txtLED2period, d.txtLED2Rate, d.cmdDuty2, d.cmdReadLED2,
+            d.cmdWriteLED2, &d.LED2OnTime, &d.LED2Period};
+}
+
+// The battery indicators drawn opposite to what PGOODZ 40h gives (Low Batt
+// red, Pwr Fail green), and whether they now show what it gives.
+void drawBatteryOpposite(frmDisplay &d)
+{
+    d.ImgRedLED9->image(1)->setVisible(false);
+    d.ImgGrnLED7->image(1)->setVisible(true);
+    d.ImgRedLED8->image(1)->setVisible(true);
+    d.ImgGrnLED8->image(1)->setVisible(false);
+}
+
+bool batteryShowsLowBattOnly(frmDisplay &d)
+{
+    return !d.ImgRedLED9->image(1)->isHidden() && d.ImgGrnLED7->image(1)->isHidden()
+           && d.ImgRedLED8->image(1)->isHidden() && !d.ImgGrnLED8->image(1)->isHidden();
+}
+
 QList<QWidget *> timingControls(frmDisplay &d, int led)
 {
     if (led == 1)
@@ -64,6 +115,7 @@ QList<QWidget *> timingControls(frmDisplay &d, int led)
 
 void TestPanelLeds::sliderCoupling_data()
 {
+    QTest::addColumn<int>("led");
     QTest::addColumn<bool>("movePeriod");
     QTest::addColumn<int>("onBefore");
     QTest::addColumn<int>("periodBefore");
@@ -71,16 +123,19 @@ void TestPanelLeds::sliderCoupling_data()
     QTest::addColumn<int>("onAfter");
     QTest::addColumn<int>("periodAfter");
 
-    QTest::newRow("on-time up to 127") << false << 1 << 1 << 127 << 127 << 13;
-    QTest::newRow("period down to 2") << true << 50 << 5 << 2 << 20 << 2;
-    QTest::newRow("equal times") << false << 5 << 1 << 10 << 10 << 1;
-    QTest::newRow("period down to 0") << true << 3 << 1 << 0 << 0 << 0;
+    for (int led : {1, 2}) {
+        QTest::addRow("LED%d on-time up to 127", led) << led << false << 1 << 1 << 127 << 127 << 13;
+        QTest::addRow("LED%d period down to 2", led) << led << true << 50 << 5 << 2 << 20 << 2;
+        QTest::addRow("LED%d equal times", led) << led << false << 5 << 1 << 10 << 10 << 1;
+        QTest::addRow("LED%d period down to 0", led) << led << true << 3 << 1 << 0 << 0 << 0;
+    }
 }
 
 // The slider moved keeps its value, the other gives way; nothing goes to
 // the chip and the section is marked.
 void TestPanelLeds::sliderCoupling()
 {
+    QFETCH(int, led);
     QFETCH(bool, movePeriod);
     QFETCH(int, onBefore);
     QFETCH(int, periodBefore);
@@ -88,63 +143,82 @@ void TestPanelLeds::sliderCoupling()
     QFETCH(int, onAfter);
     QFETCH(int, periodAfter);
 
-    StartedPanel f;
+    StartedPanel f(deviceFor(led));
     frmDisplay &d = f.panel();
-    d.sldLED1on->setValueFromCode(onBefore);
-    d.sldLED1period->setValueFromCode(periodBefore);
+    const Led x = section(d, led);
+    const Led other = section(d, 3 - led);
+    x.on->setValueFromCode(onBefore);
+    x.period->setValueFromCode(periodBefore);
 
-    move(movePeriod ? d.sldLED1period : d.sldLED1on, moveTo);
+    move(movePeriod ? x.period : x.on, moveTo);
 
-    QCOMPARE(d.sldLED1on->value(), onAfter);
-    QCOMPARE(d.sldLED1period->value(), periodAfter);
-    QCOMPARE(d.txtLED1on->text(), QStringLiteral("%1 ms").arg(onAfter * 10));
-    QCOMPARE(d.txtLED1period->text(), QStringLiteral("%1 ms").arg(periodAfter * 100));
-    QCOMPARE(d.LED1OnTime, onAfter * 10.0);
-    QCOMPARE(d.LED1Period, LedTiming::periodValue(periodAfter));
-    QCOMPARE(d.cmdWriteLED1->foreColor(), Colors::Red);
+    QCOMPARE(x.on->value(), onAfter);
+    QCOMPARE(x.period->value(), periodAfter);
+    QCOMPARE(x.onText->text(), QStringLiteral("%1 ms").arg(onAfter * 10));
+    QCOMPARE(x.periodText->text(), QStringLiteral("%1 ms").arg(periodAfter * 100));
+    QCOMPARE(*x.onTime, onAfter * 10.0);
+    QCOMPARE(*x.periodSeconds, LedTiming::periodValue(periodAfter));
+    QCOMPARE(x.write->foreColor(), Colors::Red);
     QVERIFY(f.ts.evm.transfers.isEmpty());
+    // The other section keeps its start values.
+    QCOMPARE(other.on->value(), 1);
+    QCOMPARE(other.period->value(), 1);
+    QCOMPARE(other.onText->text(), QStringLiteral("10 ms"));
+    QCOMPARE(other.periodText->text(), QStringLiteral("100 ms"));
+    QCOMPARE(*other.onTime, 10.0);
+    QCOMPARE(*other.periodSeconds, LedTiming::periodValue(1));
+    QCOMPARE(other.write->foreColor(), -1);
 }
 
 void TestPanelLeds::readouts_data()
 {
+    QTest::addColumn<int>("led");
     QTest::addColumn<int>("on");
     QTest::addColumn<int>("period");
     QTest::addColumn<QString>("duty");
     QTest::addColumn<QString>("rate");
 
-    QTest::newRow("127 by 13") << 127 << 13 << "0.977" << "0.77 Hz";
-    QTest::newRow("period 3") << 10 << 3 << "0.333" << "3.33 Hz";
-    QTest::newRow("period 127") << 10 << 127 << "0.008" << "0.08 Hz";
-    QTest::newRow("both zero") << 0 << 0 << "0.000" << "1.00 Hz";
+    for (int led : {1, 2}) {
+        QTest::addRow("LED%d 127 by 13", led) << led << 127 << 13 << "0.977" << "0.77 Hz";
+        QTest::addRow("LED%d period 3", led) << led << 10 << 3 << "0.333" << "3.33 Hz";
+        QTest::addRow("LED%d period 127", led) << led << 10 << 127 << "0.008" << "0.08 Hz";
+        QTest::addRow("LED%d both zero", led) << led << 0 << 0 << "0.000" << "1.00 Hz";
+    }
 }
 
 // The read-out after a move, as duty cycle and, after the Duty/Rate button,
 // as rate.
 void TestPanelLeds::readouts()
 {
+    QFETCH(int, led);
     QFETCH(int, on);
     QFETCH(int, period);
     QFETCH(QString, duty);
     QFETCH(QString, rate);
 
-    StartedPanel f;
+    StartedPanel f(deviceFor(led));
     frmDisplay &d = f.panel();
-    d.sldLED1on->setValueFromCode(on);
-    move(d.sldLED1period, period);
-    QCOMPARE(d.txtLED1Rate->text(), duty);
-    QCOMPARE(d.txtLED1Rate->toolTip(), QStringLiteral("Duty cycle."));
+    const Led x = section(d, led);
+    const Led other = section(d, 3 - led);
+    x.on->setValueFromCode(on);
+    move(x.period, period);
+    QCOMPARE(x.rate->text(), duty);
+    QCOMPARE(x.rate->toolTip(), QStringLiteral("Duty cycle."));
 
-    d.cmdDuty1->click();
-    QCOMPARE(d.cmdDuty1->text(), QStringLiteral("Rate"));
-    QCOMPARE(d.cmdDuty1->toolTip(), QStringLiteral("Click here to change to duty cycle."));
-    QCOMPARE(d.txtLED1Rate->text(), rate);
-    QCOMPARE(d.txtLED1Rate->toolTip(), QStringLiteral("Flashes per second (Frequency)."));
+    x.duty->click();
+    QCOMPARE(x.duty->text(), QStringLiteral("Rate"));
+    QCOMPARE(x.duty->toolTip(), QStringLiteral("Click here to change to duty cycle."));
+    QCOMPARE(x.rate->text(), rate);
+    QCOMPARE(x.rate->toolTip(), QStringLiteral("Flashes per second (Frequency)."));
 
     // A move while the button reads "Rate" shows the rate.
-    move(d.sldLED1on, on == 0 ? 0 : on - 1);
-    move(d.sldLED1on, on);
-    QCOMPARE(d.txtLED1Rate->text(), rate);
-    QCOMPARE(d.txtLED2Rate->text(), QStringLiteral("0.100")); // LED2 untouched
+    move(x.on, on == 0 ? 0 : on - 1);
+    move(x.on, on);
+    QCOMPARE(x.rate->text(), rate);
+    // The other section untouched.
+    QCOMPARE(other.duty->text(), QStringLiteral("Duty"));
+    QCOMPARE(other.rate->text(), QStringLiteral("0.100"));
+    QCOMPARE(other.rate->toolTip(), QStringLiteral("Duty cycle."));
 }
 
 void TestPanelLeds::dutyButtonTwiceRestores()
@@ -227,6 +301,7 @@ void TestPanelLeds::blinkWrite()
     const qint16 per = one ? LED1_PER : LED2_PER;
     move(one ? d.sldLED1period : d.sldLED2period, 20);
     move(one ? d.sldLED1on : d.sldLED2on, 5);
+    f.markLog();
 
     choose(one ? d.cboLED1 : d.cboLED2, 2);
 
@@ -238,6 +313,14 @@ void TestPanelLeds::blinkWrite()
     QCOMPARE(f.stored(per), 0x94);
     QCOMPARE(f.regs().txtReg[size_t(on)]->text(), QStringLiteral("5"));
     QCOMPARE(f.regs().txtReg[size_t(per)]->text(), QStringLiteral("94"));
+    // The rows shown: LED1 on-time then period, LED2 period then on-time.
+    QStringList shown;
+    for (const QString &line : f.newLogLines())
+        if (line.startsWith(level3(QStringLiteral("   Writing Prg Reg "))))
+            shown << line;
+    const QString onRow = level3(QStringLiteral("   Writing Prg Reg %1 = 5").arg(on));
+    const QString perRow = level3(QStringLiteral("   Writing Prg Reg %1 = 148").arg(per));
+    QCOMPARE(shown, one ? (QStringList{onRow, perRow}) : (QStringList{perRow, onRow}));
     QCOMPARE((one ? d.cmdWriteLED1 : d.cmdWriteLED2)->foreColor(), Colors::Black);
     for (QWidget *w : timingControls(d, led))
         QVERIFY(w->isEnabled());
@@ -361,54 +444,66 @@ void TestPanelLeds::lampFlashesWithLed1()
     QTRY_VERIFY_WITH_TIMEOUT(!d.ImgGrnLED6->isLit(), 1000);
 }
 
-void TestPanelLeds::led1Read_data()
+void TestPanelLeds::ledRead_data()
 {
+    QTest::addColumn<int>("led");
     QTest::addColumn<int>("chipOn");
     QTest::addColumn<int>("chipPer");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("onText");
     QTest::addColumn<QString>("periodText");
     QTest::addColumn<QString>("duty");
-    QTest::addColumn<Transfers>("writtenBack");
 
-    QTest::newRow("85h/0Ah") << 0x85 << 0x0A << 1 << "50 ms" << "1000 ms" << "0.050"
-                             << writes(LED1_PER, {0x0A}) + writes(LED1_ON, {0x85});
-    // Read as is: the on-time above the period stands.
-    QTest::newRow("7Fh/01h") << 0x7F << 0x01 << 0 << "1270 ms" << "100 ms" << "12.700"
-                             << writes(LED1_PER, {0x01}) + writes(LED1_ON, {0x7F});
+    for (int led : {1, 2}) {
+        QTest::addRow("LED%d 85h/0Ah", led) << led << 0x85 << 0x0A << 1 << "50 ms" << "1000 ms" << "0.050";
+        // Read as is: the on-time above the period stands.
+        QTest::addRow("LED%d 7Fh/01h", led) << led << 0x7F << 0x01 << 0 << "1270 ms" << "100 ms" << "12.700";
+    }
 }
 
-void TestPanelLeds::led1Read()
+// The section from the chip; setting the mode list writes the mode back,
+// period register first.
+void TestPanelLeds::ledRead()
 {
+    QFETCH(int, led);
     QFETCH(int, chipOn);
     QFETCH(int, chipPer);
     QFETCH(int, mode);
     QFETCH(QString, onText);
     QFETCH(QString, periodText);
     QFETCH(QString, duty);
-    QFETCH(Transfers, writtenBack);
 
-    StartedPanel f;
+    StartedPanel f(deviceFor(led));
     frmDisplay &d = f.panel();
-    choose(d.cboLED1, 2); // timing controls enabled before the read
-    f.ts.evm.chip[LED1_ON] = quint8(chipOn);
-    f.ts.evm.chip[LED1_PER] = quint8(chipPer);
+    const Led x = section(d, led);
+    const Led other = section(d, 3 - led);
+    choose(x.mode, 2); // timing controls enabled before the read
+    move(x.on, 3);     // marked
+    f.ts.evm.chip[size_t(x.onReg)] = quint8(chipOn);
+    f.ts.evm.chip[size_t(x.perReg)] = quint8(chipPer);
     f.ts.evm.clearRecord();
 
-    d.cmdReadLED1->click();
+    x.read->click();
 
-    const Transfers expected = Transfers{{kRead, LED1_ON, qint16(chipOn), 0},
-                                         {kRead, LED1_PER, qint16(chipPer), 0}}
-                               + writtenBack;
+    const Transfers expected = Transfers{{kRead, x.onReg, qint16(chipOn), 0},
+                                         {kRead, x.perReg, qint16(chipPer), 0}}
+                               + writes(x.perReg, {chipPer}) + writes(x.onReg, {chipOn});
     QCOMPARE(f.ts.evm.transfers, expected);
-    QCOMPARE(d.sldLED1on->value(), chipOn & 127);
-    QCOMPARE(d.sldLED1period->value(), chipPer & 127);
-    QCOMPARE(d.cboLED1->ListIndex(), mode);
-    for (QWidget *w : timingControls(d, 1))
+    QCOMPARE(x.on->value(), chipOn & 127);
+    QCOMPARE(x.period->value(), chipPer & 127);
+    QCOMPARE(x.mode->ListIndex(), mode);
+    for (QWidget *w : timingControls(d, led))
         QVERIFY(!w->isEnabled());
-    QCOMPARE(d.txtLED1on->text(), onText);
-    QCOMPARE(d.txtLED1period->text(), periodText);
-    QCOMPARE(d.txtLED1Rate->text(), duty);
+    QCOMPARE(x.onText->text(), onText);
+    QCOMPARE(x.periodText->text(), periodText);
+    QCOMPARE(x.rate->text(), duty);
+    QCOMPARE(*x.onTime, (chipOn & 127) * 10.0);
+    QCOMPARE(*x.periodSeconds, LedTiming::periodValue(chipPer & 127));
+    QCOMPARE(x.write->foreColor(), Colors::Black);
+    QCOMPARE(f.regs().txtReg[size_t(x.onReg)]->text(), hexText(qint16(chipOn)));
+    QCOMPARE(f.regs().txtReg[size_t(x.perReg)]->text(), hexText(qint16(chipPer)));
+    QCOMPARE(other.on->value(), 1);
+    QCOMPARE(other.onText->text(), QStringLiteral("10 ms"));
 }
 
 void TestPanelLeds::gpio3ControlDown()
@@ -417,6 +512,8 @@ void TestPanelLeds::gpio3ControlDown()
     f.markLog();
     frmDisplay &d = f.panel();
     f.ts.evm.chip[CON_CTRL2] = 0xC5;
+    f.app.core.Regs[PGOODZ].Value = 0x40;
+    drawBatteryOpposite(d);
     d.ImgGrnLED6->setLit(true);
     d.Timer2->start(1000);
     d.Timer3->start(1000);
@@ -429,6 +526,7 @@ void TestPanelLeds::gpio3ControlDown()
     QVERIFY(!d.Timer2->isActive());
     QVERIFY(!d.Timer3->isActive());
     QVERIFY(d.ImgGrnLED6->isLit()); // frozen
+    QVERIFY(batteryShowsLowBattOnly(d)); // the status lamps redrawn
     QCOMPARE(f.regs().txtReg[CON_CTRL2]->text(), QStringLiteral("CD"));
     QCOMPARE(f.newLogLines().last(), level3(QString()));
 }
@@ -460,9 +558,12 @@ void TestPanelLeds::gpio3LevelToggle()
     frmDisplay &d = f.panel();
     f.ts.evm.chip[CON_CTRL2] = 0x08;
     d.togGPIO3Status->setEnabled(true);
+    f.app.core.Regs[PGOODZ].Value = 0x40;
+    drawBatteryOpposite(d);
 
     QTest::mouseClick(d.togGPIO3Status, Qt::LeftButton);
 
+    QVERIFY(batteryShowsLowBattOnly(d));
     QCOMPARE(f.ts.evm.transfers, (Transfers{{kRead, CON_CTRL2, 0x08, 0}, {kWrite, CON_CTRL2, 0x18, 0}}));
     QCOMPARE(d.togGPIO3Status->text(), QStringLiteral("ON"));
     QCOMPARE(f.newLogLines().last(), level3(QString()));

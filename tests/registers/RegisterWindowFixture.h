@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "core/Conversions.h"
 #include "core/frmUSB.h"
+#include "panel/DefaultValues.h"
 #include "panel/frmDisplay.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/OptionButton3D.h"
@@ -30,6 +31,18 @@ struct RegisterWindowFixture {
         app.core.OpenAppLog(QString());
         app.core.InitRegisterTable();
         app.core.usb().OpenFirstFreeDevice();
+        ts.evm.clearRecord();
+    }
+
+    // The panel's start values, without an EVM, as the start-up runs them;
+    // nothing recorded afterwards.
+    void startPanel()
+    {
+        app.core.NoEVM = true;
+        app.UpdatingPanel = true;
+        DefaultValues(app);
+        app.core.NoEVM = false;
+        app.UpdatingPanel = false;
         ts.evm.clearRecord();
     }
 

@@ -1,4 +1,7 @@
 #include "RegisterWindowFixture.h"
+#include "platform/Lamp.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ToggleButton.h"
 #include "registers/RegisterCommands.h"
 
 namespace {
@@ -39,6 +42,8 @@ private slots:
     void writeAllSendsRows();
     void writeAllStopsAtFirstFailure();
     void closeThenShowKeepsEdits();
+    void commandsRefreshPanel_data();
+    void commandsRefreshPanel();
 };
 
 void TestRegisterCommands::readOnlyRows_data()
@@ -348,8 +353,11 @@ void TestRegisterCommands::writeAllStopsAtFirstFailure()
     f.clickBit(DEFCORE, 0);   // 06h: never reached
     f.ts.evm.failRegister(CON_CTRL2);
     f.ts.boxes.expect(QStringLiteral("Error writing to register  5"));
+    const qsizetype logBefore = f.ts.logLines().size();
 
     f.click(f.w().cmdWriteAll);
+
+    QVERIFY(!f.ts.logLines().mid(logBefore).contains(QString(6, ' ') + QStringLiteral("Updating controls...")));
 
     QVERIFY(f.ts.boxes.allShown());
     QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
@@ -381,6 +389,57 @@ void TestRegisterCommands::closeThenShowKeepsEdits()
     QCOMPARE(f.box(DEFSLEW), QStringLiteral("99"));
     QVERIFY(f.w().optDecimal->value());
     QCOMPARE(f.stored(DEFCORE), qint16(0));
+}
+
+void TestRegisterCommands::commandsRefreshPanel_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("row Read") << "row Read";
+    QTest::newRow("row Write") << "row Write";
+    QTest::newRow("Read All") << "Read All";
+    QTest::newRow("Write All") << "Write All";
+}
+
+// After the window's reads and writes the panel's controls follow the
+// register table, and its lamps are drawn from it.
+void TestRegisterCommands::commandsRefreshPanel()
+{
+    QFETCH(QString, command);
+    RegisterWindowFixture f(true);
+    f.startPanel();
+    f.show();
+    frmDisplay &d = *f.app.frmDisplay;
+    d.show();
+    // DEFCORE 0Bh reaches the table by every command: from the chip, from
+    // the row's box, from the row's bits.
+    f.ts.evm.chip[DEFCORE] = 0x0B;
+    f.w().WritePrgReg(DEFCORE, 0x0B, 0, 0);
+    // MASK-DCDC1 set, everywhere except in the panel.
+    f.ts.evm.chip[MASK] = 0x20;
+    f.app.core.Regs[MASK].Value = 0x20;
+    f.w().WritePrgReg(MASK, 0x20, 0, 0);
+    QCOMPARE(f.stored(DEFCORE), qint16(0));
+    QCOMPARE(d.cboCoreV->ListIndex(), 0);
+    QVERIFY(!d.togMaskDCDC1->value());
+    QVERIFY(!d.ImgRedLED1->isLit());
+    const qsizetype logBefore = f.ts.logLines().size();
+
+    if (command == QLatin1String("row Read"))
+        f.click(f.w().cmdRead[DEFCORE]);
+    else if (command == QLatin1String("row Write"))
+        f.click(f.w().cmdWrite[DEFCORE]);
+    else if (command == QLatin1String("Read All"))
+        f.click(f.w().cmdReadAll);
+    else
+        f.click(f.w().cmdWriteAll);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(f.stored(DEFCORE), qint16(0x0B));
+    QVERIFY(f.ts.logLines().mid(logBefore).contains(QString(6, ' ') + QStringLiteral("Updating controls...")));
+    QCOMPARE(d.cboCoreV->ListIndex(), 11);
+    QVERIFY(d.togMaskDCDC1->value());
+    QCOMPARE(d.togMaskDCDC1->text(), QStringLiteral("ON"));
+    QVERIFY(d.ImgRedLED1->isLit());
 }
 
 QTEST_MAIN(TestRegisterCommands)

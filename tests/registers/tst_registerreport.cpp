@@ -17,9 +17,10 @@ QString joined(const RegisterReport::Line &line)
     return parts.join(QLatin1Char('|'));
 }
 
-// The register window's App with a recording printer among its services.
+// The register window's App with a printer among its services: the
+// recording one unless another is given.
 struct ReportFixture {
-    ReportFixture() : app(servicesWithPrinter())
+    explicit ReportFixture(ReportPrinter *other = nullptr) : app(servicesWithPrinter(other))
     {
         app.core.ProgramFolder = ts.folder.path();
         app.core.DeviceName = QStringLiteral("QMX81341");
@@ -30,10 +31,10 @@ struct ReportFixture {
         app.core.usb().OpenFirstFreeDevice();
         ts.evm.clearRecord();
     }
-    Services servicesWithPrinter()
+    Services servicesWithPrinter(ReportPrinter *other)
     {
         Services s = ts.services();
-        s.printer = &printer;
+        s.printer = other ? other : &printer;
         return s;
     }
 
@@ -167,9 +168,8 @@ void TestRegisterReport::wholePage()
     for (int r = 0; r < 13; ++r)
         expected << "line " + joined(RegisterReport::registerLine(qint16(r), qint16(r * 16)));
     expected << "empty" << "empty" << "line 10:Name: bench setup"
-             << "line 10:Date: " + shortDateText(date)
-             << "line " + joined(RegisterReport::timeLine(time, QLocale::system().amText(),
-                                                           QLocale::system().pmText()))
+             << "line 10:Date: 18 Aug 2005" // the C locale's short date
+             << "line 10:Time: 02:05:09 PM"
              << "line 10:S/W: Ver. 1.1, Build  115" << "end";
     QCOMPARE(printer.ops, expected);
 }
@@ -193,11 +193,15 @@ void TestRegisterReport::printsTheTableNotTheRows()
     QCOMPARE(lines[7 + DEFSLEW], QStringLiteral("13: 7|30:00000110|55:6|77:6"));
     QCOMPARE(lines[7 + MASK], QStringLiteral("13: 2|30:11000000|55:C0|77:192"));
     QCOMPARE(lines[22], QStringLiteral("10:Name: bench setup"));
-    QVERIFY(lines[23] == "10:Date: " + shortDateText(before)
-            || lines[23] == "10:Date: " + shortDateText(QDate::currentDate()));
-    QVERIFY2(QRegularExpression(QStringLiteral("^10:Time: (0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (%1|%2)$")
-                                    .arg(QRegularExpression::escape(QLocale::system().amText()),
-                                         QRegularExpression::escape(QLocale::system().pmText())))
+    const auto cDate = [](const QDate &d) {
+        return QStringLiteral("10:Date: %1 %2 %3")
+            .arg(d.day())
+            .arg(QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+                             "Nov", "Dec"}[d.month() - 1])
+            .arg(d.year());
+    };
+    QVERIFY2(lines[23] == cDate(before) || lines[23] == cDate(QDate::currentDate()), qPrintable(lines[23]));
+    QVERIFY2(QRegularExpression(QStringLiteral("^10:Time: (0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (AM|PM)$"))
                  .match(lines[24])
                  .hasMatch(),
              qPrintable(lines[24]));
@@ -212,13 +216,29 @@ void TestRegisterReport::printsTheTableNotTheRows()
     QCOMPARE(f.printer.ops.count(QStringLiteral("end")), 2);
 }
 
+// The program's own printer with no printer installed: each run tries its
+// document and returns quietly, with nothing changed.
 void TestRegisterReport::withoutPrinterNothingHappens()
 {
-    RegisterWindowFixture f; // its services have no printer
+    int opened = 0;
+    QtReportPrinter noPrinter([&opened]() -> QPaintDevice * {
+        ++opened;
+        return nullptr;
+    });
+    ReportFixture f(&noPrinter);
+    f.app.core.Regs[DEFCORE].Value = 0x15;
+    const qsizetype logBefore = f.ts.logLines().size();
+
     PrintRegisterStatus(f.app);
     PrintRegisterStatus(f.app);
+
+    QCOMPARE(opened, 2);
     QVERIFY(f.ts.boxes.shown.isEmpty());
-    QVERIFY(f.transfers().isEmpty());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QCOMPARE(f.ts.logLines().size(), logBefore);
+    QCOMPARE(f.app.core.Regs[DEFCORE].Value, qint16(0x15));
+    QVERIFY(f.printer.ops.isEmpty());
 }
 
 // A text at column n starts n - 1 average character widths from the left
