@@ -14,15 +14,6 @@ BitClick bitClick(qint16 Reg, qint16 Bit)
     return BitClick::Toggles;
 }
 
-std::optional<qint16> decimalValue(const QString &text)
-{
-    bool ok = false;
-    const qint16 value = text.trimmed().toShort(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 QString writeAllErrorText(qint16 Reg)
 {
     return QStringLiteral("Error writing to register ") + signedNumber(Reg);

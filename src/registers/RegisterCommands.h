@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 // What the register window's commands decide without a screen.
 namespace RegisterCommands {
@@ -12,10 +11,6 @@ enum class BitClick { ReadOnly, Ignored, Toggles };
 BitClick bitClick(qint16 Reg, qint16 Bit);
 
 inline const QString kReadOnlyText = QStringLiteral("This register is read only.");
-
-// A decimal value box text (blanks around it ignored); no value when it is
-// not a 16-bit integer.
-std::optional<qint16> decimalValue(const QString &text);
 
 // The adapter takes one byte per register.
 inline bool isRegisterByte(qint16 value)

@@ -19,13 +19,18 @@ QString valueText(qint16 value, bool hex)
     return hex ? hexText(value) : plainNumber(value);
 }
 
-qint16 parseValueText(const QString &text, bool hex)
+std::optional<qint16> decimalValue(const QString &text)
 {
     bool ok = false;
-    if (!hex) {
-        const qint16 value = text.trimmed().toShort(&ok, 10);
-        return ok ? value : qint16(-1);
-    }
+    const qint16 value = text.trimmed().toShort(&ok, 10);
+    return ok ? std::optional<qint16>(value) : std::nullopt;
+}
+
+qint16 parseValueText(const QString &text, bool hex)
+{
+    if (!hex)
+        return decimalValue(text).value_or(-1);
+    bool ok = false;
     if (text.isEmpty() || text.size() > 4)
         return -1;
     for (const QChar ch : text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // How a register-window row shows a value, independent of the widgets.
 namespace RowDisplay {
@@ -9,6 +10,10 @@ namespace RowDisplay {
 // hexadecimal without leading zeros (a negative value as its 16-bit two's
 // complement, "FFFF" for -1).
 QString valueText(qint16 value, bool hex);
+
+// A value box's text as a decimal integer, blanks around it ignored; no
+// value when it is not one from -32768 to 32767.
+std::optional<qint16> decimalValue(const QString &text);
 
 // A value box's text read back in the given base: decimal with blanks around
 // it ignored, or hexadecimal of up to four digits ("FFFF" is -1). A text

@@ -10,6 +10,7 @@
 #include "platform/I2CAdapter.h"
 #include "platform/controls/CommandButton3D.h"
 #include "registers/RegisterCommands.h"
+#include "registers/RowDisplay.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -107,7 +108,7 @@ std::optional<qint16> frmRegisters::typedValue(qint16 Reg)
 {
     const QString text = txtReg[size_t(Reg)]->text();
     if (!hexChosen())
-        return RegisterCommands::decimalValue(text);
+        return RowDisplay::decimalValue(text);
     return app_.core.HexToInt(QStringLiteral("&H") + text);
 }
 
