@@ -18,6 +18,12 @@ inline QString signedNumber(qint64 n)
 // its two's complement ("FFFF" for -1).
 QString hexText(qint16 value);
 
+// A register's number as the windows write it: "00h" ... "0Ch".
+inline QString registerNumberText(qint16 reg)
+{
+    return QStringLiteral("0") + QString::number(reg, 16).toUpper() + QLatin1Char('h');
+}
+
 // A number in a pattern such as "0", "0.00" or "0.000", with the user's
 // decimal separator. Halves round away from zero.
 QString formatNumber(double value, const QString &pattern);

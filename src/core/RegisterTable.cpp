@@ -1,3 +1,4 @@
+#include "core/Conversions.h"
 #include "core/EvmCore.h"
 
 namespace {
@@ -27,7 +28,7 @@ const std::array<RegisterMapEntry, kRegisterCount> kRegisterMap = {{
 
 QString rowLabel(qint16 reg, const QString &name)
 {
-    return name + QStringLiteral(" - 0") + QString::number(reg, 16).toUpper() + QLatin1Char('h');
+    return name + QStringLiteral(" - ") + registerNumberText(reg);
 }
 
 } // namespace

@@ -45,14 +45,9 @@ BitLook bitLook(bool set)
     return set ? BitLook{Colors::Green, Colors::Black, 1} : BitLook{Colors::Red, Colors::White, 0};
 }
 
-QString registerText(qint16 reg)
-{
-    return QStringLiteral("0") + QString::number(reg, 16).toUpper() + QLatin1Char('h');
-}
-
 QString detailCaption(const QString &name, qint16 reg)
 {
-    return QStringLiteral("Register Detail - ") + name + QStringLiteral(" - ") + registerText(reg);
+    return QStringLiteral("Register Detail - ") + name + QStringLiteral(" - ") + registerNumberText(reg);
 }
 
 int detailForeColor(int backColor)

@@ -28,8 +28,6 @@ struct BitLook {
 };
 BitLook bitLook(bool set);
 
-// A register's number as the window writes it: "00h" ... "0Ch".
-QString registerText(qint16 reg);
 // The detail panel's caption for a register.
 QString detailCaption(const QString &name, qint16 reg);
 // A big button's text colour: white on red, black on anything else.
