@@ -55,7 +55,9 @@ public:
     // Bit fields and conversions.
     void WriteEVMBits(qint16 Reg, qint16 StartBit, qint16 NBits, qint16 Value);
     QString CBIT(qint16 Value, bool StripZeros, qint16 Width);
-    // The value of an "&H" text; no value when it overflows 32767.
+    // The value of "&H" followed by hexadecimal digits of either case; no
+    // value when a digit is missing or wrong or the value passes 7FFF. A
+    // text without the "&H" prefix gives 0.
     std::optional<qint16> HexToInt(const QString &Text);
 
     // Hardware detection.

@@ -137,15 +137,18 @@ void TestRegisterCommands::rowWrite_data()
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("sent");
-    const int stored = 0x1A;
+    const QString zeros(300, QLatin1Char('0'));
     QTest::newRow("hex C0") << true << "C0" << 192;
-    QTest::newRow("hex empty") << true << "" << 0;
-    QTest::newRow("hex lower c0") << true << "c0" << 0;
-    QTest::newRow("hex lower 1f") << true << "1f" << 16;
-    QTest::newRow("hex above 7FFF") << true << "8000" << stored;
+    QTest::newRow("hex lower c0") << true << "c0" << 192;
+    QTest::newRow("hex lower 1f") << true << "1f" << 31;
+    QTest::newRow("hex lower e0") << true << "e0" << 0xE0;
+    QTest::newRow("hex mixed eF") << true << "eF" << 0xEF;
+    QTest::newRow("hex 300 leading zeros, FF") << true << zeros + "FF" << 255;
+    QTest::newRow("hex 300 zeros") << true << zeros << 0;
+    QTest::newRow("hex blanks around") << true << " 3c " << 0x3C;
     QTest::newRow("decimal blanks") << false << " 42 " << 42;
-    QTest::newRow("decimal empty") << false << "" << stored;
-    QTest::newRow("decimal letters") << false << "abc" << stored;
+    QTest::newRow("decimal 300 leading zeros, 192") << false << zeros + "192" << 192;
+    QTest::newRow("decimal 0") << false << "0" << 0;
     QTest::newRow("decimal 255") << false << "255" << 255;
 }
 
@@ -192,10 +195,30 @@ void TestRegisterCommands::rowWriteRefusesNonBytes_data()
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
+    const QString zeros(300, QLatin1Char('0'));
     QTest::newRow("decimal 300") << false << "300" << 0x1A;
+    QTest::newRow("decimal 256") << false << "256" << 0x1A;
     QTest::newRow("decimal -5") << false << "-5" << 0x1A;
+    QTest::newRow("decimal -1") << false << "-1" << 0x1A;
+    QTest::newRow("decimal 1 and 300 zeros") << false << "1" + zeros << 0x1A;
+    QTest::newRow("decimal empty") << false << "" << 0x1A;
+    QTest::newRow("decimal letters") << false << "abc" << 0x1A;
+    QTest::newRow("decimal 1.5") << false << "1.5" << 0x1A;
+    QTest::newRow("decimal 12abc") << false << "12abc" << 0x1A;
+    QTest::newRow("decimal hex digits") << false << "C0" << 0x1A;
     QTest::newRow("hex 12C") << true << "12C" << 0x1A;
     QTest::newRow("hex 7FFF") << true << "7FFF" << 0x1A;
+    QTest::newRow("hex 8000") << true << "8000" << 0x1A;
+    QTest::newRow("hex 1 and 300 zeros") << true << "1" + zeros << 0x1A;
+    QTest::newRow("hex 300 F") << true << QString(300, QLatin1Char('F')) << 0x1A;
+    QTest::newRow("hex empty") << true << "" << 0x1A;
+    QTest::newRow("hex blanks only") << true << "  " << 0x1A;
+    QTest::newRow("hex xyz") << true << "xyz" << 0x1A;
+    QTest::newRow("hex 1G") << true << "1G" << 0x1A;
+    QTest::newRow("hex blank inside") << true << "C 0" << 0x1A;
+    QTest::newRow("hex -1") << true << "-1" << 0x1A;
+    QTest::newRow("hex 0x prefix") << true << "0x1F" << 0x1A;
+    QTest::newRow("hex &H prefix") << true << "&HFF" << 0x1A;
     // A register without value, and a box that gives nothing else to send.
     QTest::newRow("stored -1, hex FFFF") << true << "FFFF" << -1;
     QTest::newRow("stored -1, decimal empty") << false << "" << -1;
@@ -211,6 +234,7 @@ void TestRegisterCommands::rowWriteRefusesNonBytes()
     if (!hex)
         f.chooseDecimal();
     f.app.core.Regs[DEFCORE].Value = qint16(stored);
+    const quint8 chipBefore = f.ts.evm.chip[DEFCORE];
     f.clickBit(DEFCORE, 7);
     f.type(DEFCORE, typed);
     f.ts.boxes.expect(RegisterCommands::kNotAByteText);
@@ -221,7 +245,7 @@ void TestRegisterCommands::rowWriteRefusesNonBytes()
     QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
     QVERIFY(f.transfers().isEmpty());
     QCOMPARE(f.stored(DEFCORE), qint16(stored));
-    QCOMPARE(f.ts.evm.chip[DEFCORE], quint8(0));
+    QCOMPARE(f.ts.evm.chip[DEFCORE], chipBefore);
     QCOMPARE(f.writeColor(DEFCORE), Colors::Red); // the edit is still pending
     QCOMPARE(f.box(DEFCORE), typed);
 }
