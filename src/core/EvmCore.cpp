@@ -83,6 +83,21 @@ bool EvmCore::attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state)
     return failed;
 }
 
+// Only a PGOODZ byte that the chip itself gave can tell of a low supply.
+// Whatever else the table holds there (the power-on default, the -1 of a
+// failed read, a value loaded or typed) is no reading: a lost connection
+// must not be taken for a power failure.
+void EvmCore::notePgoodzRead(qint16 Reg, bool succeeded)
+{
+    if (Reg == PGOODZ)
+        chipPgoodz_ = succeeded ? std::optional<qint16>(Regs[PGOODZ].Value) : std::nullopt;
+}
+
+bool EvmCore::chipReportsPowerFail()
+{
+    return chipPgoodz_ == Regs[PGOODZ].Value && ReadBit(PGOODZ, 7) == 1;
+}
+
 void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
 {
     if (!validRegister(Reg)) {
@@ -97,7 +112,8 @@ void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
     do {
         // A read lands straight in the table; a failed one leaves -1 there.
         failed = attempt(I2CAdapter::ModeRead, Reg, Regs[size_t(Reg)].Value, state);
-        if (failed && state.count >= 5 && ReadBit(PGOODZ, 7) == 1 && !Loading) {
+        notePgoodzRead(Reg, !failed);
+        if (failed && state.count >= 5 && chipReportsPowerFail() && !Loading) {
             box(QStringLiteral("Vin is too low to read registers. The program will have to be "
                                "re-started\rand the voltage increased in order to re-gain "
                                "control of the EVM."));
@@ -174,6 +190,16 @@ void EvmCore::communicationFailure(qint16 Reg, Direction direction, bool timerWa
         hooks().setStatusLabelVisible(true);
         return;
     }
+}
+
+qint32 EvmCore::readRegisterOnce(qint16 Reg)
+{
+    qint16 reg = Reg;
+    qint16 &value = Regs[size_t(Reg)].Value;
+    const qint32 status =
+        usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeRead, EvmAddress, reg, value);
+    notePgoodzRead(Reg, status == 0);
+    return status;
 }
 
 qint16 EvmCore::ReadBit(qint16 Reg, qint16 Bit)

@@ -51,6 +51,10 @@ public:
     void ReadEVM(qint16 Reg, bool Quiet);
     void WriteEVM(qint16 Reg);
     qint16 ReadBit(qint16 Reg, qint16 Bit);
+    // One read of register Reg (0 to 12) straight through the adapter,
+    // whatever NoEVM says: no retry, no box, no log line. The byte lands in
+    // Regs, -1 when the read failed. Returns the adapter's status.
+    qint32 readRegisterOnce(qint16 Reg);
 
     // Bit fields and conversions.
     void WriteEVMBits(qint16 Reg, qint16 StartBit, qint16 NBits, qint16 Value);
@@ -86,6 +90,12 @@ private:
     };
     // One transfer through the adapter; true when it failed.
     bool attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state);
+
+    // The last PGOODZ byte the chip gave; none before the first read of it
+    // and after a failed one.
+    std::optional<qint16> chipPgoodz_;
+    void notePgoodzRead(qint16 Reg, bool succeeded);
+    bool chipReportsPowerFail();
 
     Services services_;
     std::unique_ptr<CoreHooks> plainHooks_;

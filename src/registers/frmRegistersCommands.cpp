@@ -95,9 +95,7 @@ void frmRegisters::cmdRead_Click(qint16 Index)
 {
     setPending(Index, false);
     app_.core.WriteLog(QStringLiteral("Reading EVM Reg ") + plainNumber(Index), 3);
-    qint16 reg = Index;
-    app_.core.usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeRead, EvmAddress, reg,
-                                            app_.core.Regs[size_t(Index)].Value);
+    app_.core.readRegisterOnce(Index);
     WritePrgReg(Index, app_.core.Regs[size_t(Index)].Value, 0, 0);
     refreshPanel();
 }

@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "RegisterWindowFixture.h"
 #include "platform/Lamp.h"
 #include "platform/controls/ListBox.h"
@@ -36,6 +37,8 @@ private slots:
     void rowWriteRefusesNonBytes();
     void rowRead();
     void rowReadFailureLeavesNoValue();
+    void pgoodzFromTheRowIsAReading_data();
+    void pgoodzFromTheRowIsAReading();
     void withoutEvm_data();
     void withoutEvm();
     void readAllShowsTable();
@@ -285,6 +288,52 @@ void TestRegisterCommands::rowReadFailureLeavesNoValue()
     QCOMPARE(f.shownBits(DEFSLEW), 0xFF);
     QCOMPARE(f.box(DEFSLEW), QStringLiteral("FFFF"));
     QVERIFY(!f.app.core.NoEVM);
+}
+
+void TestRegisterCommands::pgoodzFromTheRowIsAReading_data()
+{
+    QTest::addColumn<QString>("row");     // what the PGOODZ row did
+    QTest::addColumn<bool>("lowVinNotice"); // else the communication error
+    QTest::newRow("Read, power fail") << "Read" << true;
+    QTest::newRow("Read failed after a power-fail reading") << "failed Read" << false;
+    QTest::newRow("Write of 80") << "Write 80" << false;
+}
+
+// A PGOODZ byte that the row's single read got from the chip is a reading
+// like any other: its power-fail bit explains a failed read that follows. A
+// failed row Read, or a value typed into the row, is no reading.
+void TestRegisterCommands::pgoodzFromTheRowIsAReading()
+{
+    QFETCH(QString, row);
+    QFETCH(bool, lowVinNotice);
+    RegisterWindowFixture f(true);
+    f.startPanel();
+    f.show();
+    f.ts.evm.powerFail = true;
+    if (row == QLatin1String("Read")) {
+        f.click(f.w().cmdRead[PGOODZ]);
+    } else if (row == QLatin1String("failed Read")) {
+        f.app.core.ReadEVM(PGOODZ, true);
+        f.ts.evm.failNextTransfers(1);
+        f.click(f.w().cmdRead[PGOODZ]);
+    } else {
+        f.type(PGOODZ, QStringLiteral("80"));
+        f.click(f.w().cmdWrite[PGOODZ]);
+        QCOMPARE(f.stored(PGOODZ), qint16(0x80));
+    }
+    f.ts.evm.failRegister(REG_CTRL);
+    f.ts.evm.clearRecord();
+    if (lowVinNotice)
+        f.ts.boxes.expect(ExpectedBoxes::kLowVin);
+    else
+        ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, REG_CTRL, MsgAnswer::Ignore);
+
+    f.app.frmDisplay->cmdReadDCDC2->press();
+
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(f.transfers().mid(0, 5), QList<Transfer>(5, read(REG_CTRL, -1, 1)));
+    QCOMPARE(f.app.core.NoEVM, !lowVinNotice);
 }
 
 void TestRegisterCommands::withoutEvm_data()
