@@ -22,6 +22,7 @@ public:
     }
     bool pollingTimerEnabled() const override { return timer_; }
     void setPollingTimerEnabled(bool enabled) override { timer_ = enabled; }
+    void pollingStopped() override {}
     void setStatusLabelVisible(bool) override {}
     void WritePrgReg(qint16, qint16, qint16, qint16) override {}
     void setRegisterRowLabel(qint16, const QString &) override {}
@@ -79,8 +80,19 @@ bool EvmCore::attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state)
         if (state.count == 1)
             state.timerWasEnabled = hooks().pollingTimerEnabled();
         hooks().setPollingTimerEnabled(false);
+    } else if (state.count > 1) {
+        // A success after failed attempts leaves the timer off.
+        reportStoppedPolling(state.timerWasEnabled);
     }
     return failed;
+}
+
+// The Polling switch must not go on showing a polling that a failure
+// stopped; Retry may have put the timer back, so ask the timer itself.
+void EvmCore::reportStoppedPolling(bool timerWasEnabled)
+{
+    if (timerWasEnabled && !hooks().pollingTimerEnabled())
+        hooks().pollingStopped();
 }
 
 // Only a PGOODZ byte that the chip itself gave can tell of a low supply.
@@ -127,6 +139,8 @@ void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
             return;
         }
     } while (failed);
+    if (failed)
+        reportStoppedPolling(state.timerWasEnabled);
 
     WriteLog(QStringLiteral("   Reading EVM Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
                  + plainNumber(Regs[size_t(Reg)].Value) + QStringLiteral(" after read# ")
@@ -184,12 +198,13 @@ void EvmCore::communicationFailure(qint16 Reg, Direction direction, bool timerWa
         hooks().setStatusLabelVisible(false);
         hooks().setPollingTimerEnabled(timerWasEnabled);
         DetectHardware(REG_CTRL, CON_CTRL);
-        return;
+        break;
     default: // Ignore
         Regs[size_t(Reg)].Value = -1;
         hooks().setStatusLabelVisible(true);
-        return;
+        break;
     }
+    reportStoppedPolling(timerWasEnabled);
 }
 
 qint32 EvmCore::readRegisterOnce(qint16 Reg)

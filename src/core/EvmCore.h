@@ -90,6 +90,7 @@ private:
     };
     // One transfer through the adapter; true when it failed.
     bool attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state);
+    void reportStoppedPolling(bool timerWasEnabled);
 
     // The last PGOODZ byte the chip gave; none before the first read of it
     // and after a failed one.

@@ -25,6 +25,7 @@ private slots:
     void readBit();
     void readSucceedsFirstTime();
     void readSucceedsAtThirdAttempt();
+    void failureWithPollingOffReportsNothing();
     void fiveFailedReads_data();
     void fiveFailedReads();
     void communicationDialog_data();
@@ -132,9 +133,25 @@ void TestRegisterAccess::readSucceedsAtThirdAttempt()
     QCOMPARE(f.core.Regs[DEFSLEW].Value, qint16(5));
     QCOMPARE(f.ts.evm.transfers.size(), 3);
     QCOMPARE(f.newLogLines(), QStringList{QStringLiteral("         Reading EVM Reg 7 = 5 after read# 3")});
-    // Switched off at the first failure; a later success does not restore it.
+    // Switched off at the first failure; a later success does not restore
+    // it, and the panel is told that polling stopped.
     QVERIFY(!f.hooks.timerEnabled);
+    QCOMPARE(f.hooks.pollingStops, 1);
     QVERIFY(!f.core.NoEVM);
+}
+
+// A timer someone else stopped (the test window while it is open) is no
+// polling stopped by a failure.
+void TestRegisterAccess::failureWithPollingOffReportsNothing()
+{
+    CoreFixture f;
+    f.hooks.timerEnabled = false;
+    f.ts.evm.failRegister(REG_CTRL);
+    f.core.ReadEVM(REG_CTRL, true);
+    f.ts.evm.failNextTransfers(1);
+    f.core.ReadEVM(CON_CTRL, true);
+    QCOMPARE(f.ts.evm.transfers.size(), 7);
+    QCOMPARE(f.hooks.pollingStops, 0);
 }
 
 // What PGOODZ holds when the read fails: the power-on default, a byte the
@@ -250,8 +267,9 @@ void TestRegisterAccess::fiveFailedReads()
     QCOMPARE(f.newLogLines().mid(0, expectedLog.size()), expectedLog);
     QCOMPARE(f.core.NoEVM, ending == Ending::Ignore);
     QCOMPARE(f.ts.evm.isOpen(), ending != Ending::Ignore);
-    // Polling stays stopped unless Retry put it back.
+    // Polling stays stopped, and the panel is told so, unless Retry put it back.
     QCOMPARE(f.hooks.timerEnabled, ending == Ending::Retry);
+    QCOMPARE(f.hooks.pollingStops, ending == Ending::Retry ? 0 : 1);
 }
 
 void TestRegisterAccess::communicationDialog_data()
@@ -305,6 +323,7 @@ void TestRegisterAccess::communicationDialog()
         QVERIFY(ended);
         QCOMPARE(f.hooks.endProgramCalls, 1);
         QVERIFY(f.core.NoEVM);
+        QCOMPARE(f.hooks.pollingStops, 0);
         break;
     case MsgAnswer::Retry: {
         QVERIFY(!ended);
@@ -312,6 +331,7 @@ void TestRegisterAccess::communicationDialog()
         QVERIFY(!f.core.NoEVM);
         QVERIFY(!f.hooks.statusLabelVisible);
         QVERIFY(f.hooks.timerEnabled);
+        QCOMPARE(f.hooks.pollingStops, 0);
         QVERIFY(f.ts.evm.isOpen());
         QCOMPARE(f.ts.evm.transfers.size(), 6);
         QCOMPARE(f.ts.evm.transfers.last(), (Transfer{I2CAdapter::ModeRead, REG_CTRL, 255, 0}));
@@ -325,6 +345,7 @@ void TestRegisterAccess::communicationDialog()
         QVERIFY(f.hooks.statusLabelVisible);
         QCOMPARE(f.core.Regs[CON_CTRL2].Value, qint16(-1));
         QVERIFY(!f.hooks.timerEnabled);
+        QCOMPARE(f.hooks.pollingStops, 1);
         // Communications are off from now on.
         f.ts.evm.clearRecord();
         f.core.ReadEVM(REG_CTRL, false);
