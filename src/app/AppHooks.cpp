@@ -34,6 +34,12 @@ void AppHooks::setPollingTimerEnabled(bool enabled)
         app_.frmDisplay->Timer1->stop();
 }
 
+void AppHooks::pollingStopped()
+{
+    if (app_.frmDisplay)
+        app_.frmDisplay->showPollingStopped();
+}
+
 void AppHooks::setStatusLabelVisible(bool visible)
 {
     if (app_.frmDisplay)

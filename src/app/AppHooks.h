@@ -12,6 +12,7 @@ public:
     void EndProgram() override;
     bool pollingTimerEnabled() const override;
     void setPollingTimerEnabled(bool enabled) override;
+    void pollingStopped() override;
     void setStatusLabelVisible(bool visible) override;
     void WritePrgReg(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits) override;
     void setRegisterRowLabel(qint16 Reg, const QString &caption) override;

@@ -2,7 +2,6 @@
 
 #include "core/Conversions.h"
 
-#include <cmath>
 
 void EvmCore::WriteEVMBits(qint16 Reg, qint16 StartBit, qint16 NBits, qint16 Value)
 {
@@ -64,25 +63,43 @@ QString EvmCore::CBIT(qint16 Value, bool StripZeros, qint16 Width)
     return digits;
 }
 
+namespace {
+
+// The value of one hexadecimal digit of either case; -1 for anything else.
+int hexDigit(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+// Whole numbers only, in integer arithmetic: a value that passes 7FFF stays
+// above it whatever follows, so any number of digits (leading zeros
+// included) is read without overflow, and no stray character is ever taken
+// for a digit.
 std::optional<qint16> EvmCore::HexToInt(const QString &Text)
 {
     if (!Text.startsWith(QLatin1String("&H")))
         return qint16(0);
 
-    double result = 0;
-    int k = 0;
-    for (qsizetype i = Text.size() - 1; i >= 0; --i, ++k) {
-        const QChar ch = Text.at(i);
-        if (ch == QLatin1Char('H'))
-            break;
-        int digit = 0;
-        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('F'))
-            digit = ch.unicode() - 'A' + 10;
-        else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
-            digit = ch.unicode() - '0';
-        result += digit * std::pow(16.0, k);
-        if (result > 32767)
-            return std::nullopt; // overflow: the caller keeps what it had
+    const QStringView digits = QStringView(Text).mid(2);
+    if (digits.isEmpty())
+        return std::nullopt;
+    int result = 0;
+    for (const QChar ch : digits) {
+        const int digit = hexDigit(ch);
+        if (digit < 0)
+            return std::nullopt;
+        result = result * 16 + digit;
+        if (result > 0x7FFF)
+            return std::nullopt;
     }
     const qint16 value = qint16(result);
     if (logs(4))

@@ -16,6 +16,9 @@ public:
     // The control panel's polling timer.
     virtual bool pollingTimerEnabled() const = 0;
     virtual void setPollingTimerEnabled(bool enabled) = 0;
+    // A failed register access has left the polling timer stopped that ran
+    // before it: the panel's Polling switch shows polling off.
+    virtual void pollingStopped() = 0;
 
     // The control panel's status label.
     virtual void setStatusLabelVisible(bool visible) = 0;

@@ -22,6 +22,7 @@ public:
     }
     bool pollingTimerEnabled() const override { return timer_; }
     void setPollingTimerEnabled(bool enabled) override { timer_ = enabled; }
+    void pollingStopped() override {}
     void setStatusLabelVisible(bool) override {}
     void WritePrgReg(qint16, qint16, qint16, qint16) override {}
     void setRegisterRowLabel(qint16, const QString &) override {}
@@ -79,8 +80,34 @@ bool EvmCore::attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state)
         if (state.count == 1)
             state.timerWasEnabled = hooks().pollingTimerEnabled();
         hooks().setPollingTimerEnabled(false);
+    } else if (state.count > 1) {
+        // A success after failed attempts leaves the timer off.
+        reportStoppedPolling(state.timerWasEnabled);
     }
     return failed;
+}
+
+// The Polling switch must not go on showing a polling that a failure
+// stopped; Retry may have put the timer back, so ask the timer itself.
+void EvmCore::reportStoppedPolling(bool timerWasEnabled)
+{
+    if (timerWasEnabled && !hooks().pollingTimerEnabled())
+        hooks().pollingStopped();
+}
+
+// Only a PGOODZ byte that the chip itself gave can tell of a low supply.
+// Whatever else the table holds there (the power-on default, the -1 of a
+// failed read, a value loaded or typed) is no reading: a lost connection
+// must not be taken for a power failure.
+void EvmCore::notePgoodzRead(qint16 Reg, bool succeeded)
+{
+    if (Reg == PGOODZ)
+        chipPgoodz_ = succeeded ? std::optional<qint16>(Regs[PGOODZ].Value) : std::nullopt;
+}
+
+bool EvmCore::chipReportsPowerFail()
+{
+    return chipPgoodz_ == Regs[PGOODZ].Value && ReadBit(PGOODZ, 7) == 1;
 }
 
 void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
@@ -97,7 +124,8 @@ void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
     do {
         // A read lands straight in the table; a failed one leaves -1 there.
         failed = attempt(I2CAdapter::ModeRead, Reg, Regs[size_t(Reg)].Value, state);
-        if (failed && state.count >= 5 && ReadBit(PGOODZ, 7) == 1 && !Loading) {
+        notePgoodzRead(Reg, !failed);
+        if (failed && state.count >= 5 && chipReportsPowerFail() && !Loading) {
             box(QStringLiteral("Vin is too low to read registers. The program will have to be "
                                "re-started\rand the voltage increased in order to re-gain "
                                "control of the EVM."));
@@ -111,6 +139,8 @@ void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
             return;
         }
     } while (failed);
+    if (failed)
+        reportStoppedPolling(state.timerWasEnabled);
 
     WriteLog(QStringLiteral("   Reading EVM Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
                  + plainNumber(Regs[size_t(Reg)].Value) + QStringLiteral(" after read# ")
@@ -168,12 +198,23 @@ void EvmCore::communicationFailure(qint16 Reg, Direction direction, bool timerWa
         hooks().setStatusLabelVisible(false);
         hooks().setPollingTimerEnabled(timerWasEnabled);
         DetectHardware(REG_CTRL, CON_CTRL);
-        return;
+        break;
     default: // Ignore
         Regs[size_t(Reg)].Value = -1;
         hooks().setStatusLabelVisible(true);
-        return;
+        break;
     }
+    reportStoppedPolling(timerWasEnabled);
+}
+
+qint32 EvmCore::readRegisterOnce(qint16 Reg)
+{
+    qint16 reg = Reg;
+    qint16 &value = Regs[size_t(Reg)].Value;
+    const qint32 status =
+        usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeRead, EvmAddress, reg, value);
+    notePgoodzRead(Reg, status == 0);
+    return status;
 }
 
 qint16 EvmCore::ReadBit(qint16 Reg, qint16 Bit)

@@ -51,11 +51,17 @@ public:
     void ReadEVM(qint16 Reg, bool Quiet);
     void WriteEVM(qint16 Reg);
     qint16 ReadBit(qint16 Reg, qint16 Bit);
+    // One read of register Reg (0 to 12) straight through the adapter,
+    // whatever NoEVM says: no retry, no box, no log line. The byte lands in
+    // Regs, -1 when the read failed. Returns the adapter's status.
+    qint32 readRegisterOnce(qint16 Reg);
 
     // Bit fields and conversions.
     void WriteEVMBits(qint16 Reg, qint16 StartBit, qint16 NBits, qint16 Value);
     QString CBIT(qint16 Value, bool StripZeros, qint16 Width);
-    // The value of an "&H" text; no value when it overflows 32767.
+    // The value of "&H" followed by hexadecimal digits of either case; no
+    // value when a digit is missing or wrong or the value passes 7FFF. A
+    // text without the "&H" prefix gives 0.
     std::optional<qint16> HexToInt(const QString &Text);
 
     // Hardware detection.
@@ -84,6 +90,13 @@ private:
     };
     // One transfer through the adapter; true when it failed.
     bool attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state);
+    void reportStoppedPolling(bool timerWasEnabled);
+
+    // The last PGOODZ byte the chip gave; none before the first read of it
+    // and after a failed one.
+    std::optional<qint16> chipPgoodz_;
+    void notePgoodzRead(qint16 Reg, bool succeeded);
+    bool chipReportsPowerFail();
 
     Services services_;
     std::unique_ptr<CoreHooks> plainHooks_;

@@ -112,3 +112,11 @@ void frmDisplay::togPolling_Click()
     }
 }
 
+// A failed register access has stopped the polling timer: the switch comes
+// up, as a release would leave it, so that the panel never shows a polling
+// that has stopped. Pressing it again restarts the polling.
+void frmDisplay::showPollingStopped()
+{
+    togPolling->setValue(false);
+    togPolling->setCaption(QStringLiteral("OFF"));
+}

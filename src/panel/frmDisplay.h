@@ -38,6 +38,8 @@ public:
     void SetCurrentConfig(int Index);
     void optConfig_Click(int Index);
     void togPolling_Click();
+    // The Polling switch up and "OFF" after a failure stopped the timer.
+    void showPollingStopped();
 
     // The one routine behind every register toggle: a user's change reads
     // the register, captions the toggle, writes the field and shows the

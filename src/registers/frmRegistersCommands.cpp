@@ -95,37 +95,35 @@ void frmRegisters::cmdRead_Click(qint16 Index)
 {
     setPending(Index, false);
     app_.core.WriteLog(QStringLiteral("Reading EVM Reg ") + plainNumber(Index), 3);
-    qint16 reg = Index;
-    app_.core.usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeRead, EvmAddress, reg,
-                                            app_.core.Regs[size_t(Index)].Value);
+    app_.core.readRegisterOnce(Index);
     WritePrgReg(Index, app_.core.Regs[size_t(Index)].Value, 0, 0);
     refreshPanel();
 }
 
-// The value box's text in the chosen base. A text that does not convert
-// gives no value.
+// The value box's text as a whole number in the chosen base, blanks around
+// it ignored in either base. A text that is no such number gives no value.
 std::optional<qint16> frmRegisters::typedValue(qint16 Reg)
 {
-    const QString text = txtReg[size_t(Reg)]->text();
+    const QString text = txtReg[size_t(Reg)]->text().trimmed();
     if (!hexChosen())
         return RowDisplay::decimalValue(text);
     return app_.core.HexToInt(QStringLiteral("&H") + text);
 }
 
-// The value box's text goes to the register table and the chip. A text that
-// does not convert sends the stored value again. The chip takes one byte: a
-// value outside 0 to 255 is refused before it reaches the table or the bus,
-// and the row keeps its pending edit.
+// The value box's text goes to the register table and the chip, exactly as
+// typed or not at all: a text that is no number, or one outside the byte
+// the chip takes, is refused before it reaches the table or the bus, and
+// the row keeps its pending edit.
 void frmRegisters::cmdWrite_Click(qint16 Index)
 {
     EvmCore &core = app_.core;
     core.WriteLog(QStringLiteral("Writing EVM Reg ") + plainNumber(Index), 3);
-    const qint16 value = typedValue(Index).value_or(core.Regs[size_t(Index)].Value);
-    if (!RegisterCommands::isRegisterByte(value)) {
+    const std::optional<qint16> value = typedValue(Index);
+    if (!value || !RegisterCommands::isRegisterByte(*value)) {
         core.box(RegisterCommands::kNotAByteText);
         return;
     }
-    core.Regs[size_t(Index)].Value = value;
+    core.Regs[size_t(Index)].Value = *value;
     core.WriteEVM(Index);
     setPending(Index, false);
     refreshPanel();

@@ -173,19 +173,32 @@ void TestBitFields::cbit()
 void TestBitFields::hexToInt_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value"); // -99: no value (overflow)
+    QTest::addColumn<int>("value"); // -99: no value
     QTest::addColumn<bool>("logged");
+    const QString zeros(300, QLatin1Char('0'));
     QTest::newRow("FF") << "&HFF" << 255 << true;
     QTest::newRow("C0") << "&HC0" << 192 << true;
     QTest::newRow("12C") << "&H12C" << 300 << true;
     QTest::newRow("7FFF") << "&H7FFF" << 32767 << true;
-    QTest::newRow("empty after prefix") << "&H" << 0 << true;
-    QTest::newRow("lower case ff") << "&Hff" << 0 << true;
-    QTest::newRow("1 and lower-case f") << "&H1f" << 16 << true;
+    QTest::newRow("lower case ff") << "&Hff" << 255 << true;
+    QTest::newRow("1 and lower-case f") << "&H1f" << 31 << true;
+    QTest::newRow("mixed case eF") << "&HeF" << 239 << true;
+    QTest::newRow("lower case 7fff") << "&H7fff" << 32767 << true;
+    QTest::newRow("300 leading zeros, FF") << "&H" + zeros + "FF" << 255 << true;
+    QTest::newRow("300 leading zeros, 7FFF") << "&H" + zeros + "7FFF" << 32767 << true;
+    QTest::newRow("300 zeros") << "&H" + zeros << 0 << true;
     QTest::newRow("0x prefix") << "0x1F" << 0 << false;
     QTest::newRow("lower-case h") << "&hFF" << 0 << false;
-    QTest::newRow("8000 overflows") << "&H8000" << -99 << false;
-    QTest::newRow("FFFF overflows") << "&HFFFF" << -99 << false;
+    QTest::newRow("empty after prefix") << "&H" << -99 << false;
+    QTest::newRow("8000 too large") << "&H8000" << -99 << false;
+    QTest::newRow("FFFF too large") << "&HFFFF" << -99 << false;
+    QTest::newRow("1 and 300 zeros") << "&H1" + zeros << -99 << false;
+    QTest::newRow("300 F") << "&H" + QString(300, QLatin1Char('F')) << -99 << false;
+    QTest::newRow("not a number") << "&Hxyz" << -99 << false;
+    QTest::newRow("letter past F") << "&H1G" << -99 << false;
+    QTest::newRow("blank") << "&H C0" << -99 << false;
+    QTest::newRow("minus sign") << "&H-1" << -99 << false;
+    QTest::newRow("second prefix") << "&H&HFF" << -99 << false;
 }
 
 void TestBitFields::hexToInt()

@@ -25,9 +25,9 @@ private slots:
     void readBit();
     void readSucceedsFirstTime();
     void readSucceedsAtThirdAttempt();
+    void failureWithPollingOffReportsNothing();
     void fiveFailedReads_data();
     void fiveFailedReads();
-    void failedPgoodzReadShowsNotice();
     void communicationDialog_data();
     void communicationDialog();
     void badRegister_data();
@@ -133,62 +133,143 @@ void TestRegisterAccess::readSucceedsAtThirdAttempt()
     QCOMPARE(f.core.Regs[DEFSLEW].Value, qint16(5));
     QCOMPARE(f.ts.evm.transfers.size(), 3);
     QCOMPARE(f.newLogLines(), QStringList{QStringLiteral("         Reading EVM Reg 7 = 5 after read# 3")});
-    // Switched off at the first failure; a later success does not restore it.
+    // Switched off at the first failure; a later success does not restore
+    // it, and the panel is told that polling stopped.
     QVERIFY(!f.hooks.timerEnabled);
+    QCOMPARE(f.hooks.pollingStops, 1);
     QVERIFY(!f.core.NoEVM);
 }
+
+// A timer someone else stopped (the test window while it is open) is no
+// polling stopped by a failure.
+void TestRegisterAccess::failureWithPollingOffReportsNothing()
+{
+    CoreFixture f;
+    f.hooks.timerEnabled = false;
+    f.ts.evm.failRegister(REG_CTRL);
+    f.core.ReadEVM(REG_CTRL, true);
+    f.ts.evm.failNextTransfers(1);
+    f.core.ReadEVM(CON_CTRL, true);
+    QCOMPARE(f.ts.evm.transfers.size(), 7);
+    QCOMPARE(f.hooks.pollingStops, 0);
+}
+
+// What PGOODZ holds when the read fails: the power-on default, a byte the
+// chip gave (through ReadEVM or the register window's single read, maybe
+// followed by a failed one), or a value put there by something else, such
+// as a configuration load.
+enum class Pgoodz {
+    Default,
+    ChipGood,
+    ChipFail,
+    RowReadFail,
+    ChipFailThenFF,
+    ChipFailThenNoRead,
+    Put80,
+};
+
+// What ends the failed read: the low-input-voltage notice, nothing (a quiet
+// read), or the communication-error dialog with its answer.
+enum class Ending { Notice, Quiet, Ignore, Retry };
 
 void TestRegisterAccess::fiveFailedReads_data()
 {
+    QTest::addColumn<int>("failing");
     QTest::addColumn<bool>("quiet");
     QTest::addColumn<bool>("loading");
-    QTest::addColumn<int>("pgoodz");
-    QTest::addColumn<bool>("notice");
-    QTest::newRow("quiet, power good") << true << false << 0x7F << false;
-    QTest::newRow("quiet, power fail bit") << true << false << 0xFF << true;
-    QTest::newRow("quiet, power fail bit, loading") << true << true << 0xFF << false;
-    QTest::newRow("loud, power fail bit") << false << false << 0x80 << true;
+    QTest::addColumn<Pgoodz>("pgoodz");
+    QTest::addColumn<Ending>("ending");
+    const auto row = [](const char *name, int failing, bool quiet, bool loading, Pgoodz pgoodz,
+                        Ending ending) {
+        QTest::newRow(name) << failing << quiet << loading << pgoodz << ending;
+    };
+    using enum Pgoodz;
+    using enum Ending;
+    row("REG_CTRL quiet, PGOODZ never read", 3, true, false, Default, Quiet);
+    row("REG_CTRL quiet, power good read", 3, true, false, ChipGood, Quiet);
+    row("REG_CTRL quiet, power fail read", 3, true, false, ChipFail, Notice);
+    row("REG_CTRL loud, power fail read", 3, false, false, ChipFail, Notice);
+    row("REG_CTRL quiet, power fail read, loading", 3, true, true, ChipFail, Quiet);
+    row("REG_CTRL quiet, power fail by row Read", 3, true, false, RowReadFail, Notice);
+    row("REG_CTRL quiet, power fail read, then FF put", 3, true, false, ChipFailThenFF, Quiet);
+    row("REG_CTRL quiet, power fail read, then row Read failed", 3, true, false,
+        ChipFailThenNoRead, Quiet);
+    row("REG_CTRL quiet, 80 put, never read", 3, true, false, Put80, Quiet);
+    row("REG_CTRL loud, 80 put, never read, Ignore", 3, false, false, Put80, Ignore);
+    row("PGOODZ quiet, never read", 1, true, false, Default, Quiet);
+    row("PGOODZ quiet, power fail read", 1, true, false, ChipFail, Quiet);
+    row("PGOODZ loud, never read, Ignore", 1, false, false, Default, Ignore);
+    row("PGOODZ loud, power fail read, Ignore", 1, false, false, ChipFail, Ignore);
+    row("PGOODZ loud, power fail read, Retry", 1, false, false, ChipFail, Retry);
 }
 
+// The low-input-voltage notice needs a power-fail bit that the chip itself
+// reported; a lost connection, whose failed read leaves -1 in PGOODZ, ends
+// as any other failed read.
 void TestRegisterAccess::fiveFailedReads()
 {
+    QFETCH(int, failing);
     QFETCH(bool, quiet);
     QFETCH(bool, loading);
-    QFETCH(int, pgoodz);
-    QFETCH(bool, notice);
+    QFETCH(Pgoodz, pgoodz);
+    QFETCH(Ending, ending);
     CoreFixture f;
+    f.ts.evm.powerFail = pgoodz != Pgoodz::ChipGood;
+    switch (pgoodz) {
+    case Pgoodz::Default:
+        break;
+    case Pgoodz::Put80:
+        f.core.Regs[PGOODZ].Value = 0x80;
+        break;
+    case Pgoodz::RowReadFail:
+        QCOMPARE(f.core.readRegisterOnce(PGOODZ), 0);
+        break;
+    default:
+        f.core.ReadEVM(PGOODZ, true);
+        break;
+    }
+    QCOMPARE(f.core.Regs[PGOODZ].Value >= 0x80, pgoodz != Pgoodz::ChipGood);
+    if (pgoodz == Pgoodz::ChipFailThenFF)
+        f.core.Regs[PGOODZ].Value = 0xFF;
+    if (pgoodz == Pgoodz::ChipFailThenNoRead) {
+        f.ts.evm.failNextTransfers(1);
+        QVERIFY(f.core.readRegisterOnce(PGOODZ) != 0);
+    }
     f.core.Loading = loading;
-    f.core.Regs[PGOODZ].Value = qint16(pgoodz);
-    f.ts.evm.failRegister(REG_CTRL);
-    if (notice)
+    f.ts.evm.clearRecord();
+    f.ts.evm.failRegister(failing);
+    f.headerLines = f.ts.logLines().size();
+    if (ending == Ending::Notice)
         f.ts.boxes.expect(kLowVin);
+    if (ending == Ending::Ignore)
+        expectCommunicationError(f.ts.boxes, true, failing, MsgAnswer::Ignore);
+    if (ending == Ending::Retry)
+        expectCommunicationError(f.ts.boxes, true, failing, MsgAnswer::Retry);
 
-    f.core.ReadEVM(REG_CTRL, quiet);
+    f.core.ReadEVM(qint16(failing), quiet);
 
     QVERIFY(f.ts.boxes.allShown());
-    QCOMPARE(f.ts.evm.transfers, reads(REG_CTRL, 5, -1, 1));
-    QCOMPARE(f.core.Regs[REG_CTRL].Value, qint16(-1));
-    QStringList expected;
-    if (!notice)
-        expected << QStringLiteral("      Register 3 reading error.");
-    expected << QStringLiteral("         Reading EVM Reg 3 = -1 after read# 5");
-    QCOMPARE(f.newLogLines(), expected);
-    QVERIFY(!f.core.NoEVM);
-    QVERIFY(f.ts.evm.isOpen());
-    QVERIFY(!f.hooks.timerEnabled);
-}
-
-void TestRegisterAccess::failedPgoodzReadShowsNotice()
-{
-    // Power good stored, but the failed read itself leaves -1 in PGOODZ,
-    // whose power-fail bit then reads 1: the poll's quiet read shows the notice.
-    CoreFixture f;
-    f.core.Regs[PGOODZ].Value = 0;
-    f.ts.evm.failRegister(PGOODZ);
-    f.ts.boxes.expect(kLowVin);
-    f.core.ReadEVM(PGOODZ, true);
-    QVERIFY(f.ts.boxes.allShown());
-    QCOMPARE(f.core.Regs[PGOODZ].Value, qint16(-1));
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QList<Transfer> expectedTransfers = reads(qint16(failing), 5, -1, 1);
+    if (ending == Ending::Retry) // the detection reads REG_CTRL again
+        expectedTransfers << Transfer{I2CAdapter::ModeRead, REG_CTRL, 255, 0};
+    QCOMPARE(f.ts.evm.transfers, expectedTransfers);
+    QCOMPARE(f.core.Regs[size_t(failing)].Value, qint16(-1));
+    const QString failureLine = QStringLiteral("      Register ") + QString::number(failing)
+                                + QStringLiteral(" reading error.");
+    const QString closingLine = QStringLiteral("         Reading EVM Reg ")
+                                + QString::number(failing) + QStringLiteral(" = -1 after read# 5");
+    QStringList expectedLog;
+    if (ending != Ending::Notice)
+        expectedLog << failureLine;
+    if (ending == Ending::Notice || ending == Ending::Quiet)
+        expectedLog << closingLine;
+    QCOMPARE(f.newLogLines().mid(0, expectedLog.size()), expectedLog);
+    QCOMPARE(f.core.NoEVM, ending == Ending::Ignore);
+    QCOMPARE(f.ts.evm.isOpen(), ending != Ending::Ignore);
+    // Polling stays stopped, and the panel is told so, unless Retry put it back.
+    QCOMPARE(f.hooks.timerEnabled, ending == Ending::Retry);
+    QCOMPARE(f.hooks.pollingStops, ending == Ending::Retry ? 0 : 1);
 }
 
 void TestRegisterAccess::communicationDialog_data()
@@ -242,6 +323,7 @@ void TestRegisterAccess::communicationDialog()
         QVERIFY(ended);
         QCOMPARE(f.hooks.endProgramCalls, 1);
         QVERIFY(f.core.NoEVM);
+        QCOMPARE(f.hooks.pollingStops, 0);
         break;
     case MsgAnswer::Retry: {
         QVERIFY(!ended);
@@ -249,6 +331,7 @@ void TestRegisterAccess::communicationDialog()
         QVERIFY(!f.core.NoEVM);
         QVERIFY(!f.hooks.statusLabelVisible);
         QVERIFY(f.hooks.timerEnabled);
+        QCOMPARE(f.hooks.pollingStops, 0);
         QVERIFY(f.ts.evm.isOpen());
         QCOMPARE(f.ts.evm.transfers.size(), 6);
         QCOMPARE(f.ts.evm.transfers.last(), (Transfer{I2CAdapter::ModeRead, REG_CTRL, 255, 0}));
@@ -262,6 +345,7 @@ void TestRegisterAccess::communicationDialog()
         QVERIFY(f.hooks.statusLabelVisible);
         QCOMPARE(f.core.Regs[CON_CTRL2].Value, qint16(-1));
         QVERIFY(!f.hooks.timerEnabled);
+        QCOMPARE(f.hooks.pollingStops, 1);
         // Communications are off from now on.
         f.ts.evm.clearRecord();
         f.core.ReadEVM(REG_CTRL, false);

@@ -25,6 +25,8 @@ private slots:
     void pollTick_data();
     void pollTick();
     void pollTickReadsQuietly();
+    void failedAccessShowsPollingOff_data();
+    void failedAccessShowsPollingOff();
     void pollingTimerRunsTheTick();
 };
 
@@ -339,7 +341,8 @@ void TestPanelCommands::pollTick()
     QVERIFY(!d.ImgGrnLED8->image(1)->isHidden()); // no power fail
 }
 
-// A failing poll shows no box; the failure stops the polling timer.
+// A failing poll shows no box; the failure stops the polling timer, and
+// the Polling switch shows it.
 void TestPanelCommands::pollTickReadsQuietly()
 {
     StartedPanel f;
@@ -353,7 +356,118 @@ void TestPanelCommands::pollTickReadsQuietly()
     QVERIFY(f.ts.boxes.failures.isEmpty());
     QCOMPARE(readRegisters(f.ts.evm.transfers), QList<int>() << PGOODZ << QList<int>(5, REG_CTRL));
     QVERIFY(!d.Timer1->isActive());
+    QCOMPARE(d.togPolling->text(), QStringLiteral("OFF"));
+}
+
+namespace {
+
+enum class Failure { LinkLost, RegCtrl, Glitch, FiveAttempts };
+
+void failAs(SimulatedEvm &evm, Failure failure)
+{
+    switch (failure) {
+    case Failure::LinkLost:
+        evm.failFromNow();
+        break;
+    case Failure::RegCtrl:
+        evm.failRegister(REG_CTRL);
+        break;
+    case Failure::Glitch:
+        evm.failNextTransfers(1);
+        break;
+    case Failure::FiveAttempts:
+        evm.failNextTransfers(5);
+        break;
+    }
+}
+
+} // namespace
+
+void TestPanelCommands::failedAccessShowsPollingOff_data()
+{
+    QTest::addColumn<bool>("tick"); // else the panel's Read DCDC2
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<bool>("powerFailRead"); // a tick read a power failure before
+    QTest::addColumn<QString>("box");        // "notice", "Ignore", "Retry" or none
+    QTest::addColumn<QList<int>>("reads");
+    QTest::addColumn<bool>("pollingLeftOn");
+
+    const QList<int> fivePgoodz(5, PGOODZ);
+    const QList<int> fiveRegCtrl(5, REG_CTRL);
+    using enum Failure;
+    QTest::newRow("tick, link lost") << true << LinkLost << false << QString()
+                                     << fivePgoodz + fiveRegCtrl << false;
+    // Once two low-input-voltage notices: a lost link is no low supply.
+    QTest::newRow("tick, link lost after a power-fail reading")
+        << true << LinkLost << true << QString() << fivePgoodz + fiveRegCtrl << false;
+    QTest::newRow("tick, REG_CTRL fails after a power-fail reading")
+        << true << RegCtrl << true << "notice" << QList<int>{PGOODZ} + fiveRegCtrl << false;
+    QTest::newRow("tick, one glitch") << true << Glitch << false << QString()
+                                      << QList<int>{PGOODZ, PGOODZ, REG_CTRL} << false;
+    QTest::newRow("Read DCDC2, REG_CTRL fails, Ignore")
+        << false << RegCtrl << false << "Ignore" << fiveRegCtrl << false;
+    // The detection that Retry runs reads REG_CTRL again; the block's reads
+    // follow.
+    QTest::newRow("Read DCDC2, five failures, Retry")
+        << false << FiveAttempts << false << "Retry"
+        << fiveRegCtrl + QList<int>{REG_CTRL, CON_CTRL, CON_CTRL2, CON_CTRL} << true;
+}
+
+// The panel never shows a polling that a failure has stopped: the switch
+// comes up captioned "OFF", and pressing it again restarts the polling.
+void TestPanelCommands::failedAccessShowsPollingOff()
+{
+    QFETCH(bool, tick);
+    QFETCH(Failure, failure);
+    QFETCH(bool, powerFailRead);
+    QFETCH(QString, box);
+    QFETCH(QList<int>, reads);
+    QFETCH(bool, pollingLeftOn);
+
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    d.togPolling_Click();
+    if (powerFailRead) {
+        f.ts.evm.powerFail = true;
+        d.Timer1_Timer();
+        QVERIFY(f.stored(PGOODZ) & 0x80);
+        f.ts.evm.clearRecord();
+    }
+    failAs(f.ts.evm, failure);
+    if (box == QLatin1String("notice"))
+        f.ts.boxes.expect(ExpectedBoxes::kLowVin);
+    else if (!box.isEmpty())
+        ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, REG_CTRL,
+                                                box == QLatin1String("Retry") ? MsgAnswer::Retry
+                                                                              : MsgAnswer::Ignore);
+
+    if (tick)
+        d.Timer1_Timer();
+    else
+        QTest::mouseClick(d.cmdReadDCDC2, Qt::LeftButton);
+
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(readRegisters(f.ts.evm.transfers), reads);
+    QCOMPARE(d.togPolling->value(), pollingLeftOn);
+    QCOMPARE(d.togPolling->text(), pollingLeftOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    QCOMPARE(d.Timer1->isActive(), pollingLeftOn);
+    if (pollingLeftOn)
+        return;
+
+    // Switched on again, polling runs as before.
+    f.ts.evm.clearFailures();
+    f.ts.evm.clearRecord();
+    QTest::mouseClick(d.togPolling, Qt::LeftButton);
+    QVERIFY(d.togPolling->value());
     QCOMPARE(d.togPolling->text(), QStringLiteral("ON"));
+    QVERIFY(d.Timer1->isActive());
+    d.Timer1_Timer();
+    const bool noEvm = box == QLatin1String("Ignore"); // communications stay off
+    const QList<int> tickReads = noEvm ? QList<int>() : QList<int>{PGOODZ, REG_CTRL};
+    QCOMPARE(readRegisters(f.ts.evm.transfers), tickReads);
+    if (!noEvm)
+        QCOMPARE(f.stored(PGOODZ), qint16(f.ts.evm.pgoodz()));
 }
 
 void TestPanelCommands::pollingTimerRunsTheTick()

@@ -59,10 +59,16 @@ struct RegisterWindowFixture {
     void chooseDecimal() { QTest::mouseClick(w().optDecimal, Qt::LeftButton); }
     void clickBit(int reg, int bit) { QTest::mouseClick(w().bitButtons(qint16(reg))[size_t(bit)], Qt::LeftButton); }
     void click(CommandButton3D *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A long text arrives as a paste would: key by key it only slows the
+    // tests down.
     void type(int reg, const QString &text)
     {
-        w().txtReg[size_t(reg)]->clear();
-        QTest::keyClicks(w().txtReg[size_t(reg)], text);
+        QLineEdit *box = w().txtReg[size_t(reg)];
+        box->clear();
+        if (text.size() > 20)
+            box->insert(text);
+        else
+            QTest::keyClicks(box, text);
     }
 
     // The value the row's bit buttons show.

@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "RegisterWindowFixture.h"
 #include "platform/Lamp.h"
 #include "platform/controls/ListBox.h"
@@ -36,6 +37,8 @@ private slots:
     void rowWriteRefusesNonBytes();
     void rowRead();
     void rowReadFailureLeavesNoValue();
+    void pgoodzFromTheRowIsAReading_data();
+    void pgoodzFromTheRowIsAReading();
     void withoutEvm_data();
     void withoutEvm();
     void readAllShowsTable();
@@ -137,15 +140,18 @@ void TestRegisterCommands::rowWrite_data()
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("sent");
-    const int stored = 0x1A;
+    const QString zeros(300, QLatin1Char('0'));
     QTest::newRow("hex C0") << true << "C0" << 192;
-    QTest::newRow("hex empty") << true << "" << 0;
-    QTest::newRow("hex lower c0") << true << "c0" << 0;
-    QTest::newRow("hex lower 1f") << true << "1f" << 16;
-    QTest::newRow("hex above 7FFF") << true << "8000" << stored;
+    QTest::newRow("hex lower c0") << true << "c0" << 192;
+    QTest::newRow("hex lower 1f") << true << "1f" << 31;
+    QTest::newRow("hex lower e0") << true << "e0" << 0xE0;
+    QTest::newRow("hex mixed eF") << true << "eF" << 0xEF;
+    QTest::newRow("hex 300 leading zeros, FF") << true << zeros + "FF" << 255;
+    QTest::newRow("hex 300 zeros") << true << zeros << 0;
+    QTest::newRow("hex blanks around") << true << " 3c " << 0x3C;
     QTest::newRow("decimal blanks") << false << " 42 " << 42;
-    QTest::newRow("decimal empty") << false << "" << stored;
-    QTest::newRow("decimal letters") << false << "abc" << stored;
+    QTest::newRow("decimal 300 leading zeros, 192") << false << zeros + "192" << 192;
+    QTest::newRow("decimal 0") << false << "0" << 0;
     QTest::newRow("decimal 255") << false << "255" << 255;
 }
 
@@ -192,10 +198,30 @@ void TestRegisterCommands::rowWriteRefusesNonBytes_data()
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
+    const QString zeros(300, QLatin1Char('0'));
     QTest::newRow("decimal 300") << false << "300" << 0x1A;
+    QTest::newRow("decimal 256") << false << "256" << 0x1A;
     QTest::newRow("decimal -5") << false << "-5" << 0x1A;
+    QTest::newRow("decimal -1") << false << "-1" << 0x1A;
+    QTest::newRow("decimal 1 and 300 zeros") << false << "1" + zeros << 0x1A;
+    QTest::newRow("decimal empty") << false << "" << 0x1A;
+    QTest::newRow("decimal letters") << false << "abc" << 0x1A;
+    QTest::newRow("decimal 1.5") << false << "1.5" << 0x1A;
+    QTest::newRow("decimal 12abc") << false << "12abc" << 0x1A;
+    QTest::newRow("decimal hex digits") << false << "C0" << 0x1A;
     QTest::newRow("hex 12C") << true << "12C" << 0x1A;
     QTest::newRow("hex 7FFF") << true << "7FFF" << 0x1A;
+    QTest::newRow("hex 8000") << true << "8000" << 0x1A;
+    QTest::newRow("hex 1 and 300 zeros") << true << "1" + zeros << 0x1A;
+    QTest::newRow("hex 300 F") << true << QString(300, QLatin1Char('F')) << 0x1A;
+    QTest::newRow("hex empty") << true << "" << 0x1A;
+    QTest::newRow("hex blanks only") << true << "  " << 0x1A;
+    QTest::newRow("hex xyz") << true << "xyz" << 0x1A;
+    QTest::newRow("hex 1G") << true << "1G" << 0x1A;
+    QTest::newRow("hex blank inside") << true << "C 0" << 0x1A;
+    QTest::newRow("hex -1") << true << "-1" << 0x1A;
+    QTest::newRow("hex 0x prefix") << true << "0x1F" << 0x1A;
+    QTest::newRow("hex &H prefix") << true << "&HFF" << 0x1A;
     // A register without value, and a box that gives nothing else to send.
     QTest::newRow("stored -1, hex FFFF") << true << "FFFF" << -1;
     QTest::newRow("stored -1, decimal empty") << false << "" << -1;
@@ -211,6 +237,7 @@ void TestRegisterCommands::rowWriteRefusesNonBytes()
     if (!hex)
         f.chooseDecimal();
     f.app.core.Regs[DEFCORE].Value = qint16(stored);
+    const quint8 chipBefore = f.ts.evm.chip[DEFCORE];
     f.clickBit(DEFCORE, 7);
     f.type(DEFCORE, typed);
     f.ts.boxes.expect(RegisterCommands::kNotAByteText);
@@ -221,7 +248,7 @@ void TestRegisterCommands::rowWriteRefusesNonBytes()
     QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
     QVERIFY(f.transfers().isEmpty());
     QCOMPARE(f.stored(DEFCORE), qint16(stored));
-    QCOMPARE(f.ts.evm.chip[DEFCORE], quint8(0));
+    QCOMPARE(f.ts.evm.chip[DEFCORE], chipBefore);
     QCOMPARE(f.writeColor(DEFCORE), Colors::Red); // the edit is still pending
     QCOMPARE(f.box(DEFCORE), typed);
 }
@@ -261,6 +288,52 @@ void TestRegisterCommands::rowReadFailureLeavesNoValue()
     QCOMPARE(f.shownBits(DEFSLEW), 0xFF);
     QCOMPARE(f.box(DEFSLEW), QStringLiteral("FFFF"));
     QVERIFY(!f.app.core.NoEVM);
+}
+
+void TestRegisterCommands::pgoodzFromTheRowIsAReading_data()
+{
+    QTest::addColumn<QString>("row");     // what the PGOODZ row did
+    QTest::addColumn<bool>("lowVinNotice"); // else the communication error
+    QTest::newRow("Read, power fail") << "Read" << true;
+    QTest::newRow("Read failed after a power-fail reading") << "failed Read" << false;
+    QTest::newRow("Write of 80") << "Write 80" << false;
+}
+
+// A PGOODZ byte that the row's single read got from the chip is a reading
+// like any other: its power-fail bit explains a failed read that follows. A
+// failed row Read, or a value typed into the row, is no reading.
+void TestRegisterCommands::pgoodzFromTheRowIsAReading()
+{
+    QFETCH(QString, row);
+    QFETCH(bool, lowVinNotice);
+    RegisterWindowFixture f(true);
+    f.startPanel();
+    f.show();
+    f.ts.evm.powerFail = true;
+    if (row == QLatin1String("Read")) {
+        f.click(f.w().cmdRead[PGOODZ]);
+    } else if (row == QLatin1String("failed Read")) {
+        f.app.core.ReadEVM(PGOODZ, true);
+        f.ts.evm.failNextTransfers(1);
+        f.click(f.w().cmdRead[PGOODZ]);
+    } else {
+        f.type(PGOODZ, QStringLiteral("80"));
+        f.click(f.w().cmdWrite[PGOODZ]);
+        QCOMPARE(f.stored(PGOODZ), qint16(0x80));
+    }
+    f.ts.evm.failRegister(REG_CTRL);
+    f.ts.evm.clearRecord();
+    if (lowVinNotice)
+        f.ts.boxes.expect(ExpectedBoxes::kLowVin);
+    else
+        ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, REG_CTRL, MsgAnswer::Ignore);
+
+    f.app.frmDisplay->cmdReadDCDC2->press();
+
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(f.transfers().mid(0, 5), QList<Transfer>(5, read(REG_CTRL, -1, 1)));
+    QCOMPARE(f.app.core.NoEVM, !lowVinNotice);
 }
 
 void TestRegisterCommands::withoutEvm_data()

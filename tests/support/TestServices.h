@@ -51,6 +51,7 @@ public:
     }
     bool pollingTimerEnabled() const override { return timerEnabled; }
     void setPollingTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    void pollingStopped() override { ++pollingStops; }
     void setStatusLabelVisible(bool visible) override { statusLabelVisible = visible; }
     void WritePrgReg(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits) override
     {
@@ -65,6 +66,7 @@ public:
 
     int endProgramCalls = 0;
     bool timerEnabled = false;
+    int pollingStops = 0;
     bool statusLabelVisible = false;
     QList<RowWrite> rows;
     QHash<int, QString> labels;
