@@ -25,8 +25,8 @@ inline constexpr qint32 kLengthValue = 177;
 inline constexpr int kVersionAt = 39;
 
 // Memory k's flag as the writer puts it. Memory 4's lies on memory 1's
-// register 0, whose value then replaces it, so files have never brought
-// memory 4 back from there. The writer still puts it there first, so that
+// register 0, whose value then replaces it, so memory 4 came back from
+// there only by chance. The writer still puts it there first, so that
 // every byte stays where files have always had it, and puts it again at
 // bytes 74-75, which are otherwise always zero; the reader takes memory 4's
 // flag from those. Files written before hold zero there: their memory 4 was

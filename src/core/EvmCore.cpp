@@ -142,7 +142,8 @@ void EvmCore::WriteEVM(qint16 Reg)
         }
     } while (failed);
 
-    WriteLog(LogLine(3).put("   Writing EVM Reg ").plain(Reg).put(" = ").plain(Regs[size_t(Reg)].Value));
+    WriteLog(
+        LogLine(3).put("   Writing EVM Reg ").plain(Reg).put(" = ").plain(Regs[size_t(Reg)].Value));
 }
 
 void EvmCore::communicationFailure(qint16 Reg, Direction direction, bool timerWasEnabled)

@@ -15,6 +15,7 @@ public:
 
     qint16 level() const { return level_; }
 
+    // A string literal.
     template <qsizetype N> LogLine &put(const char (&text)[N])
     {
         buf_.append(text, N - 1);
