@@ -15,6 +15,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kFilter = QStringLiteral("All Files (*.*);;EVM Configuration Files (*.pdr)");
@@ -136,11 +140,22 @@ void showLoadedMemory(App &app, int loaded)
         app.frmDisplay->optConfig[size_t(loaded)]->setValue(true);
 }
 
+// What cannot be read gives no bytes and so fails the marker check. Only a
+// regular file is read: opening a named pipe would wait for a writer and
+// hang the program, so the path is opened without waiting and looked at
+// before anything is read.
 QByteArray readStart(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray(); // fails the marker check
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    struct stat info {};
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QByteArray();
+    }
     return file.read(ConfigFileFormat::kFileSize);
 }
 
@@ -219,6 +234,14 @@ void LoadFile(App &app, const QString &Name)
     }
     if (contents.status == Status::WrongLength) {
         core.box(QStringLiteral("Error in file length, loading terminated."));
+        return;
+    }
+    // Such values would reach the register table and end in a communication
+    // error at the first write of the loaded set.
+    if (contents.status == Status::NotRegisterValues) {
+        core.box(QStringLiteral("This file holds register values outside 0 to 255. "
+                                "Loading terminated."));
+        core.WriteLog(QStringLiteral("LoadFile cancelled, register values out of range."), 3);
         return;
     }
 

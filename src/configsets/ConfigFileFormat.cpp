@@ -52,6 +52,7 @@ QByteArray fileImage(const QString &dateText, const Flags &saved, const Memories
         for (int r = 0; r < kRegisterCount; ++r)
             putWord(image, valuePosition(k, r), inUse ? data[size_t(k)][size_t(r)] : qint16(0));
     }
+    putWord(image, kMemory4FlagAt, saved[4]);
     return image;
 }
 
@@ -60,6 +61,24 @@ namespace {
 qint16 wordAt(const QByteArray &bytes, int position)
 {
     return qFromLittleEndian<qint16>(bytes.constData() + position - 1);
+}
+
+bool registerValue(qint16 value)
+{
+    return value >= -1 && value <= 255;
+}
+
+bool memoriesInUseHoldRegisterValues(const Contents &contents)
+{
+    for (int k = 1; k <= 4; ++k) {
+        if (contents.saved[size_t(k)] != -1)
+            continue;
+        for (qint16 value : contents.data[size_t(k)]) {
+            if (!registerValue(value))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -76,12 +95,14 @@ Contents readFile(const QByteArray &bytes)
         contents.status = Contents::Status::WrongLength;
         return contents;
     }
-    contents.status = Contents::Status::Loaded;
     for (int k = 1; k <= 4; ++k) {
-        contents.saved[size_t(k)] = wordAt(bytes, flagPosition(k));
+        contents.saved[size_t(k)] = wordAt(bytes, flagReadPosition(k));
         for (int r = 0; r < kRegisterCount; ++r)
             contents.data[size_t(k)][size_t(r)] = wordAt(bytes, valuePosition(k, r));
     }
+    contents.status = memoriesInUseHoldRegisterValues(contents)
+                          ? Contents::Status::Loaded
+                          : Contents::Status::NotRegisterValues;
     return contents;
 }
 

@@ -24,12 +24,21 @@ inline constexpr int kLengthAt = 35;
 inline constexpr qint32 kLengthValue = 177;
 inline constexpr int kVersionAt = 39;
 
-// Memory k's flag. Memory 4's lies on memory 1's register 0: the writer
-// puts the flag there first and the register value replaces it, and the
-// reader takes memory 4's flag from those two bytes.
+// Memory k's flag as the writer puts it. Memory 4's lies on memory 1's
+// register 0, whose value then replaces it, so memory 4 came back from
+// there only by chance. The writer still puts it there first, so that
+// every byte stays where files have always had it, and puts it again at
+// bytes 74-75, which are otherwise always zero; the reader takes memory 4's
+// flag from those. Files written before hold zero there: their memory 4 was
+// lost when they were written.
 constexpr int flagPosition(int k)
 {
     return 42 + 2 * (k - 1);
+}
+inline constexpr int kMemory4FlagAt = 74;
+constexpr int flagReadPosition(int k)
+{
+    return k == 4 ? kMemory4FlagAt : flagPosition(k);
 }
 // Register r of memory k. The blocks are 32 bytes apart though they hold 26.
 constexpr int valuePosition(int k, int r)
@@ -58,15 +67,17 @@ QByteArray fileImage(const QString &dateText, const Flags &saved, const Memories
 
 // What a file holds, or why it is refused.
 struct Contents {
-    enum class Status { Loaded, WrongType, WrongLength };
+    enum class Status { Loaded, WrongType, WrongLength, NotRegisterValues };
     Status status = Status::WrongType;
     Flags saved{};
     Memories data{};
 };
 // Reads a file's bytes. A file whose marker is wrong, or too short to hold
 // it, is of the wrong type; a wrong length field, or a file cut short of
-// its last memory, has the wrong length. Values are read for every memory;
-// a loader takes only those whose flag is -1.
+// its last memory, has the wrong length. A memory in use (flag -1) that
+// holds a word no register can hold (outside 0 to 255, and not -1 for a
+// register without value) makes the whole file unfit to load. Values are
+// read for every memory; a loader takes only those whose flag is -1.
 Contents readFile(const QByteArray &bytes);
 
 } // namespace ConfigFileFormat

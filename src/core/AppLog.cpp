@@ -2,16 +2,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
-#include <sys/mman.h>
+#include <sys/file.h>
 #include <unistd.h>
-
-#include <cstring>
-
-namespace {
-constexpr size_t kPage = 4096;
-constexpr size_t kFirstWindow = size_t(64) << 20;
-} // namespace
 
 AppLog::~AppLog()
 {
@@ -22,106 +17,50 @@ bool AppLog::create(const QString &path)
 {
     close();
     path_ = path;
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0)
+    const QByteArray name = QFile::encodeName(path);
+    // Not truncated on opening: a copy that does not get the lock must leave
+    // the file as it is.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
-    mapWindow(kFirstWindow);
-    return true;
-}
-
-bool AppLog::mapWindow(size_t bytes)
-{
-    if (map_)
-        ::munmap(map_, window_);
-    map_ = nullptr;
-    window_ = 0;
-    // The window may reach past the end of the file; only pages the file
-    // already holds are ever touched.
-    void *map = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
-    if (map == MAP_FAILED)
+    // A file system without advisory locks gets the log all the same.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(fd);
+        std::fprintf(stderr,
+                     "%s is held by another copy of this program; this copy runs without "
+                     "an application log.\n",
+                     name.constData());
         return false;
-    map_ = static_cast<char *>(map);
-    window_ = bytes;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
     return true;
 }
 
-bool AppLog::growFile(size_t needed)
-{
-    while (fileSize_ < needed) {
-        if (fileSize_ + kPage > window_ && !mapWindow(window_ * 2))
-            return false;
-        // Allocate the page for real: a mapped page the disk cannot hold
-        // would fault on the first write.
-        if (::posix_fallocate(fd_, off_t(fileSize_), off_t(kPage)) != 0)
-            return false;
-        std::memset(map_ + fileSize_, ' ', kPage);
-        fileSize_ += kPage;
-    }
-    return true;
-}
-
-void AppLog::append(const char *data, size_t size)
-{
-    if (map_ && growFile(length_ + size)) {
-        std::memcpy(map_ + length_, data, size);
-        length_ += size;
-        return;
-    }
-    // No mapping (or no room for it): plain writes from here on.
-    unmap();
-    if (::pwrite(fd_, data, size, off_t(length_)) == ssize_t(size))
-        length_ += size;
-}
-
-// Drops the mapping and cuts the file back to the text.
-void AppLog::unmap()
-{
-    if (!map_)
-        return;
-    ::munmap(map_, window_);
-    map_ = nullptr;
-    window_ = 0;
-    if (::ftruncate(fd_, off_t(length_)) == 0)
-        fileSize_ = length_;
-}
-
-void AppLog::settle()
-{
-    if (fd_ >= 0)
-        unmap();
-}
-
-void AppLog::writeLine(const QString &text, int indent)
+void AppLog::write(QByteArrayView lines)
 {
     if (fd_ < 0)
         return;
-    // Single-byte text: characters beyond Latin-1 become "?".
-    char stack[512];
-    indent = qMax(indent, 0);
-    const size_t size = size_t(indent) + size_t(text.size()) + 2;
-    QByteArray heap;
-    char *line = stack;
-    if (size > sizeof stack) {
-        heap.resize(qsizetype(size));
-        line = heap.data();
+    const char *data = lines.data();
+    size_t left = size_t(lines.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd_, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return; // a full disk: the line is lost, the program goes on
+        data += written;
+        left -= size_t(written);
     }
-    std::memset(line, ' ', size_t(indent));
-    const QChar *chars = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const ushort c = chars[i].unicode();
-        line[indent + i] = c < 256 ? char(c) : '?';
-    }
-    line[size - 2] = '\r';
-    line[size - 1] = '\n';
-    append(line, size);
 }
 
 void AppLog::close()
 {
     if (fd_ < 0)
         return;
-    unmap();
-    ::close(fd_);
+    ::close(fd_); // and with it the lock
     fd_ = -1;
-    fileSize_ = length_ = 0;
 }

@@ -1,19 +1,20 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 // The application log's file: single-byte text, CR LF line ends.
 //
-// Each line must be in the file when writeLine returns, so that a crash of
-// the program loses nothing already logged, and logging must stay cheap
-// beside the register traffic it describes. The file is therefore written
-// through a shared memory mapping: a line is in the kernel's page cache as
-// soon as it is copied, without a system call. The file grows a page at a
-// time (space allocated up front, so a full disk is an error and not a
-// fault); the unused rest of the last page holds blanks, so that a reader
-// sees plain text at any moment, and close() cuts the file to its true
-// length. Where the mapping cannot be had, every line is written with one
-// write().
+// Every line goes to the file with one write() as it is logged, whole, to a
+// file opened for appending; nothing is held back. At any moment the file
+// is whole lines, a program killed or crashed loses nothing it logged, and
+// a file cut short or emptied from outside (an editor saving it in place)
+// simply takes the next line at its new end.
+//
+// The file is held with an advisory lock for the run, taken before it is
+// emptied: a second copy of the program started from the same folder
+// neither empties nor writes the first copy's log. It goes on without a
+// log and says so once on standard error.
 class AppLog {
 public:
     AppLog() = default;
@@ -21,27 +22,16 @@ public:
     AppLog(const AppLog &) = delete;
     AppLog &operator=(const AppLog &) = delete;
 
-    // Creates the file anew; false when it cannot be created.
+    // Creates the file anew and holds it; false when it cannot be created
+    // or another copy of the program holds it.
     bool create(const QString &path);
-    // Writes `indent` blanks, the text and CR LF.
-    void writeLine(const QString &text, int indent = 0);
+    // Whole lines, each ended with CR LF, in one write.
+    void write(QByteArrayView lines);
     void close();
-    // Cuts the file to its text and goes on with plain writes: for a program
-    // that ends without closing its log.
-    void settle();
     bool isOpen() const { return fd_ >= 0; }
     QString path() const { return path_; }
 
 private:
-    bool mapWindow(size_t bytes);
-    bool growFile(size_t needed);
-    void append(const char *data, size_t size);
-    void unmap();
-
     QString path_;
     int fd_ = -1;
-    char *map_ = nullptr;
-    size_t window_ = 0;   // bytes mapped
-    size_t fileSize_ = 0; // bytes the file holds (whole pages while mapped)
-    size_t length_ = 0;   // bytes of log text
 };

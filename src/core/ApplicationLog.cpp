@@ -32,7 +32,14 @@ void EvmCore::WriteLog(const QString &Text, qint16 Level)
 {
     if (!logs(Level))
         return;
-    log_.writeLine(Text, Level > 1 ? 3 * (Level - 1) : 0);
+    LogLine line(Level);
+    WriteLog(line.put(Text));
+}
+
+void EvmCore::WriteLog(LogLine &line)
+{
+    if (logs(line.level()))
+        log_.write(line.end());
 }
 
 void EvmCore::CloseAppLog()
@@ -42,5 +49,4 @@ void EvmCore::CloseAppLog()
 
 void EvmCore::SettleAppLog()
 {
-    log_.settle();
 }

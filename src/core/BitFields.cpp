@@ -35,10 +35,9 @@ void EvmCore::WriteEVMBits(qint16 Reg, qint16 StartBit, qint16 NBits, qint16 Val
                      + signedNumber(StartBit),
                  4);
     }
-    WriteLog(QStringLiteral("Register ") + signedNumber(Reg) + QStringLiteral(" updated to ")
-                 + signedNumber(stored),
-             3);
-    WriteLog(QString(), 3);
+    // The result and the empty line after it in one write: a write to the
+    // file costs more than all the rest of this routine.
+    WriteLog(LogLine(3).put("Register ").sign(Reg).put(" updated to ").sign(stored).next());
 }
 
 QString EvmCore::CBIT(qint16 Value, bool StripZeros, qint16 Width)

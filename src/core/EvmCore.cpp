@@ -142,10 +142,13 @@ void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
     if (failed)
         reportStoppedPolling(state.timerWasEnabled);
 
-    WriteLog(QStringLiteral("   Reading EVM Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
-                 + plainNumber(Regs[size_t(Reg)].Value) + QStringLiteral(" after read# ")
-                 + plainNumber(state.count),
-             3);
+    WriteLog(LogLine(3)
+                 .put("   Reading EVM Reg ")
+                 .plain(Reg)
+                 .put(" = ")
+                 .plain(Regs[size_t(Reg)].Value)
+                 .put(" after read# ")
+                 .plain(state.count));
 }
 
 void EvmCore::WriteEVM(qint16 Reg)
@@ -169,9 +172,8 @@ void EvmCore::WriteEVM(qint16 Reg)
         }
     } while (failed);
 
-    WriteLog(QStringLiteral("   Writing EVM Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
-                 + plainNumber(Regs[size_t(Reg)].Value),
-             3);
+    WriteLog(
+        LogLine(3).put("   Writing EVM Reg ").plain(Reg).put(" = ").plain(Regs[size_t(Reg)].Value));
 }
 
 void EvmCore::communicationFailure(qint16 Reg, Direction direction, bool timerWasEnabled)

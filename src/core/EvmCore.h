@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "core/Constants.h"
 #include "core/CoreHooks.h"
+#include "core/LogLine.h"
 #include "core/RegRecord.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Services.h"
@@ -70,11 +71,14 @@ public:
     // Application log.
     void OpenAppLog(const QString &FileName);
     void WriteLog(const QString &Text, qint16 Level);
+    // The same for text built in place, at the line's own level.
+    void WriteLog(LogLine &line);
+    void WriteLog(LogLine &&line) { WriteLog(line); }
     // Whether a line of that level would be written (saves building it).
     bool logs(qint16 Level) const { return Level <= DebugLevel && log_.isOpen(); }
     void CloseAppLog();
-    // Leaves the log file as plain text for a program that ends without
-    // closing it.
+    // For a program that ends without closing its log. Every line is in the
+    // file when WriteLog returns, so there is nothing left to do.
     void SettleAppLog();
     bool appLogOpen() const { return log_.isOpen(); }
 

@@ -10,6 +10,15 @@
 #include <QFile>
 #include <QTest>
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kNotSavedUnlessSet =
@@ -19,6 +28,8 @@ const QString kOverwrite = QStringLiteral("File already exists. Do you want to o
 const QString kWrongType =
     QStringLiteral("This file is not a QMX81340 program file.\rPlease load the correct type.");
 const QString kWrongLength = QStringLiteral("Error in file length, loading terminated.");
+const QString kNotRegisterValues =
+    QStringLiteral("This file holds register values outside 0 to 255. Loading terminated.");
 
 void place(QByteArray &b, int position, const QByteArray &bytes)
 {
@@ -34,7 +45,8 @@ void placeWord(QByteArray &b, int position, qint16 v)
 
 // The file as the layout lays it down, written out by hand: flags at 42,
 // 44, 46 and 48, memory k at 48 + 32 (k - 1), so that memory 1's first
-// value lands on memory 4's flag.
+// value lands on memory 4's flag, and memory 4's flag again at 74, where it
+// is read from.
 QByteArray expectedFile(const QByteArray &nameField, const std::array<qint16, 5> &flags,
                         const std::array<RegisterSet, 5> &memories)
 {
@@ -51,6 +63,7 @@ QByteArray expectedFile(const QByteArray &nameField, const std::array<qint16, 5>
             placeWord(b, 48 + 32 * (k - 1) + 2 * r,
                       flags[size_t(k)] == -1 ? memories[size_t(k)][size_t(r)] : qint16(0));
     }
+    placeWord(b, 74, flags[4]);
     return b;
 }
 
@@ -74,6 +87,63 @@ QByteArray validFileWithMemory2(const RegisterSet &values)
     return expectedFile("m2.pdr      ", {0, 0, -1, 0, 0}, memories);
 }
 
+QByteArray word(qint16 v)
+{
+    QByteArray b(2, '\0');
+    placeWord(b, 1, v);
+    return b;
+}
+
+// Opens the writing end of a named pipe if a reader still waits on it after
+// a while, so that a load that blocks on the pipe fails the test instead of
+// hanging it.
+class PipeRescue {
+public:
+    explicit PipeRescue(const QString &path)
+        : path_(QFile::encodeName(path)), thread_([this] { run(); })
+    {
+    }
+    ~PipeRescue()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    bool rescued()
+    {
+        std::lock_guard lock(mutex_);
+        return rescued_;
+    }
+
+private:
+    void run()
+    {
+        using namespace std::chrono_literals;
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, 3s, [this] { return stop_; }))
+            return;
+        while (!stop_) {
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) { // a reader was waiting: it now reads an empty pipe
+                ::close(fd);
+                rescued_ = true;
+                return;
+            }
+            wake_.wait_for(lock, 10ms);
+        }
+    }
+
+    QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    bool rescued_ = false;
+    std::thread thread_;
+};
+
 } // namespace
 
 class tst_configfile : public QObject {
@@ -89,11 +159,13 @@ private slots:
     void overwriteQuestion();
     void failedSaveSaysSoAndKeepsTheOldFile();
     void loadMakesLowestMemoryPresent();
-    void loadReadsMemory4FlagFromMemory1Register0_data();
-    void loadReadsMemory4FlagFromMemory1Register0();
+    void memory4SurvivesTheFile_data();
+    void memory4SurvivesTheFile();
     void loadWithNoMemoryInUseLeavesRegisters();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
+    void onlyMemoriesInUseMustHoldRegisterValues_data();
+    void onlyMemoriesInUseMustHoldRegisterValues();
     void loadCancelled();
     void baseName_data();
     void baseName();
@@ -328,50 +400,69 @@ void tst_configfile::loadMakesLowestMemoryPresent()
     QCOMPARE(setup.defaultSuffix, QStringLiteral("pdr"));
 }
 
-void tst_configfile::loadReadsMemory4FlagFromMemory1Register0_data()
+// Memory 4 stored, the file saved, memory 4 cleared, the file loaded:
+// memory 4 is back, whatever memory 1's register 0 holds.
+void tst_configfile::memory4SurvivesTheFile_data()
 {
+    QTest::addColumn<bool>("withMemory1");
     QTest::addColumn<qint16>("register0");
-    QTest::addColumn<qint16>("flag4");
-    QTest::addColumn<QString>("ticks");
-    QTest::newRow("register 0 holds a value") << qint16(0x5A) << qint16(0x5A) << "1000";
-    QTest::newRow("register 0 holds no value") << qint16(-1) << qint16(-1) << "1001";
+    QTest::newRow("4 only") << false << qint16(0);
+    QTest::newRow("1 and 4, register 0 holds a value") << true << qint16(0x5A);
+    QTest::newRow("1 and 4, register 0 holds no value") << true << qint16(-1);
 }
 
-void tst_configfile::loadReadsMemory4FlagFromMemory1Register0()
+void tst_configfile::memory4SurvivesTheFile()
 {
+    QFETCH(bool, withMemory1);
     QFETCH(qint16, register0);
-    QFETCH(qint16, flag4);
-    QFETCH(QString, ticks);
 
     ConfigRun s;
     RegisterSet first = registerPattern(1);
     first[0] = register0;
-    s.putMemory(1, first);
-    s.putMemory(4, registerPattern(4));
-    const QString path = s.ts.folder.filePath(QStringLiteral("alias.pdr"));
-    s.dialogs.answers << path << path;
-    s.ts.boxes.expect(kNotSavedUnlessSet);
-    SaveFile(*s.app, QString());
-    s.app->ConfigSaved = {};
-    s.app->ConfigData = {};
-
-    LoadFile(*s.app, QString());
-
-    QCOMPARE(s.app->ConfigSaved[4], flag4);
-    QCOMPARE(s.ticks(), ticks);
-    QCOMPARE(s.memory(4), flag4 == -1 ? registerPattern(4) : RegisterSet{});
-    QCOMPARE(s.present(), afterPanelRefresh(first));
-}
-
-void tst_configfile::loadWithNoMemoryInUseLeavesRegisters()
-{
-    ConfigRun s;
+    if (withMemory1)
+        s.putMemory(1, first);
     s.putMemory(4, registerPattern(4));
     const QString path = s.ts.folder.filePath(QStringLiteral("four.pdr"));
     s.dialogs.answers << path << path;
     s.ts.boxes.expect(kNotSavedUnlessSet);
     SaveFile(*s.app, QString());
-    QCOMPARE(fileBytes(path).mid(47, 26), QByteArray(26, '\0'));
+    const QByteArray bytes = fileBytes(path);
+    // Bytes 48-49 as they always were: memory 1's register 0 (zero for an
+    // empty memory 1) over memory 4's flag.
+    QCOMPARE(bytes.mid(47, 2), word(withMemory1 ? register0 : qint16(0)));
+    QCOMPARE(bytes.mid(73, 2), word(-1));
+    s.app->ConfigSaved = {};
+    s.app->ConfigData = {};
+    s.setPresent(registerPattern(8));
+
+    LoadFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.app->ConfigSaved[4], qint16(-1));
+    QCOMPARE(s.memory(4), registerPattern(4));
+    QCOMPARE(s.app->ConfigSaved[1], qint16(withMemory1 ? -1 : 0));
+    QCOMPARE(s.memory(1), withMemory1 ? first : RegisterSet{});
+    QCOMPARE(s.ticks(), withMemory1 ? QStringLiteral("1001") : QStringLiteral("0001"));
+    const int loaded = withMemory1 ? 1 : 4;
+    QCOMPARE(s.present(), afterPanelRefresh(s.memory(loaded)));
+    QCOMPARE(s.options(), withMemory1 ? QStringLiteral("1000") : QStringLiteral("0001"));
+    QVERIFY(s.dialog().isVisible());
+    QCOMPARE(s.app->CurrentConfig, loaded);
+}
+
+void tst_configfile::loadWithNoMemoryInUseLeavesRegisters()
+{
+    ConfigRun s;
+    // Only memory 4 in use, as files were written before memory 4's flag
+    // went to bytes 74-75 too: its flag is found nowhere.
+    std::array<RegisterSet, 5> memories{};
+    memories[4] = registerPattern(4);
+    QByteArray old = expectedFile("four.pdr    ", {0, 0, 0, 0, -1}, memories);
+    old.replace(73, 2, QByteArray(2, '\0'));
+    QCOMPARE(old.mid(47, 26), QByteArray(26, '\0'));
+    const QString path = s.ts.folder.filePath(QStringLiteral("four.pdr"));
+    writeBytes(path, old);
+    s.dialogs.answers << path;
     RegisterSet before = registerPattern(6);
     // LED2 not in "Blink": the refresh then sends its fields back as stored.
     before[LED2_PER] = 0x06;
@@ -390,37 +481,69 @@ void tst_configfile::loadWithNoMemoryInUseLeavesRegisters()
 
 void tst_configfile::refusedFilesChangeNothing_data()
 {
+    QTest::addColumn<QString>("kind"); // what stands at the chosen path
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("exists");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("logged");
+    QTest::addColumn<QString>("logged");
 
     const QByteArray good = validFileWithMemory2(registerPattern(2));
     QByteArray wrongMarker = good;
     wrongMarker[8] = '2';
     QByteArray length176 = good;
     length176[34] = char(176);
+    const QString wrongType = QStringLiteral("LoadFile cancelled, wrong filetype.");
+    const QString outOfRange = QStringLiteral("LoadFile cancelled, register values out of range.");
 
-    QTest::newRow("wrong marker") << wrongMarker << true << kWrongType << true;
-    QTest::newRow("11 bytes") << good.left(11) << true << kWrongType << true;
-    QTest::newRow("empty") << QByteArray() << true << kWrongType << true;
-    QTest::newRow("cannot be opened") << QByteArray() << false << kWrongType << true;
-    QTest::newRow("length 176") << length176 << true << kWrongLength << false;
-    QTest::newRow("marker only") << good.left(12) << true << kWrongLength << false;
-    QTest::newRow("cut short in memory 4") << good.left(160) << true << kWrongLength << false;
+    QTest::newRow("wrong marker") << "file" << wrongMarker << kWrongType << wrongType;
+    QTest::newRow("11 bytes") << "file" << good.left(11) << kWrongType << wrongType;
+    QTest::newRow("empty") << "file" << QByteArray() << kWrongType << wrongType;
+    QTest::newRow("cannot be opened") << "nothing" << QByteArray() << kWrongType << wrongType;
+    QTest::newRow("named pipe") << "pipe" << QByteArray() << kWrongType << wrongType;
+    QTest::newRow("folder") << "folder" << QByteArray() << kWrongType << wrongType;
+    QTest::newRow("device") << "device" << QByteArray() << kWrongType << wrongType;
+    QTest::newRow("length 176") << "file" << length176 << kWrongLength << QString();
+    QTest::newRow("marker only") << "file" << good.left(12) << kWrongLength << QString();
+    QTest::newRow("cut short in memory 4") << "file" << good.left(160) << kWrongLength
+                                           << QString();
+
+    // Words in a memory in use that no register can hold.
+    const struct {
+        const char *name;
+        int k, r;
+        qint16 value;
+    } impossible[] = {{"256 in memory 2", 2, 0, 256},
+                      {"-300 in memory 2", 2, 7, -300},
+                      {"32767 in memory 2", 2, 12, 32767},
+                      {"-2 in memory 4", 4, 12, -2}};
+    for (const auto &c : impossible) {
+        QByteArray bytes = good;
+        if (c.k == 4)
+            placeWord(bytes, 74, -1);
+        placeWord(bytes, 48 + 32 * (c.k - 1) + 2 * c.r, c.value);
+        QTest::newRow(c.name) << "file" << bytes << kNotRegisterValues << outOfRange;
+    }
 }
 
 void tst_configfile::refusedFilesChangeNothing()
 {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, exists);
     QFETCH(QString, box);
-    QFETCH(bool, logged);
+    QFETCH(QString, logged);
 
     ConfigRun s;
     const QString path = s.ts.folder.filePath(QStringLiteral("bad.pdr"));
-    if (exists)
+    std::optional<PipeRescue> rescue;
+    if (kind == QLatin1String("file")) {
         writeBytes(path, bytes);
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        rescue.emplace(path);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(s.ts.folder.path()).mkdir(QStringLiteral("bad.pdr")));
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
     s.putMemory(3, registerPattern(3));
     s.menuItem(3).setChecked(true);
     const auto savedBefore = s.app->ConfigSaved;
@@ -431,6 +554,8 @@ void tst_configfile::refusedFilesChangeNothing()
 
     LoadFile(*s.app, QString());
 
+    if (rescue)
+        QVERIFY2(!rescue->rescued(), "the load waited for a writer on the pipe");
     QVERIFY(s.ts.boxes.allShown());
     QCOMPARE(s.app->ConfigSaved, savedBefore);
     QCOMPARE(s.app->ConfigData, dataBefore);
@@ -440,10 +565,47 @@ void tst_configfile::refusedFilesChangeNothing()
     QCOMPARE(s.app->ConfigFileName, QStringLiteral("bad"));
     QStringList expected{logLine(QStringLiteral("Design File loading..."), 2),
                          logLine(QStringLiteral("Design File loaded = ") + path, 3)};
-    if (logged)
-        expected << logLine(QStringLiteral("LoadFile cancelled, wrong filetype."), 3);
+    if (!logged.isEmpty())
+        expected << logLine(logged, 3);
     QCOMPARE(s.logSince(log), expected);
     QVERIFY(s.ts.evm.transfers.isEmpty());
+}
+
+// The values of a memory that is not in use are not read, so they cannot
+// refuse a file; -1 and 255 are values a register can hold.
+void tst_configfile::onlyMemoriesInUseMustHoldRegisterValues_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<qint16>("value");
+    QTest::newRow("256 in memory 3, not in use") << 3 << 0 << qint16(256);
+    QTest::newRow("-300 in memory 4, not in use") << 4 << 12 << qint16(-300);
+    QTest::newRow("255 in memory 2") << 2 << 0 << qint16(255);
+    QTest::newRow("-1 in memory 2") << 2 << 12 << qint16(-1);
+}
+
+void tst_configfile::onlyMemoriesInUseMustHoldRegisterValues()
+{
+    QFETCH(int, k);
+    QFETCH(int, r);
+    QFETCH(qint16, value);
+
+    ConfigRun s;
+    QByteArray bytes = validFileWithMemory2(registerPattern(2));
+    placeWord(bytes, 48 + 32 * (k - 1) + 2 * r, value);
+    const QString path = s.ts.folder.filePath(QStringLiteral("m2.pdr"));
+    writeBytes(path, bytes);
+    s.dialogs.answers << path;
+
+    LoadFile(*s.app, QString()); // no box
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.app->ConfigSaved, (std::array<qint16, 5>{0, 0, -1, 0, 0}));
+    RegisterSet expected = registerPattern(2);
+    if (k == 2)
+        expected[size_t(r)] = value;
+    QCOMPARE(s.memory(2), expected);
+    QCOMPARE(s.ticks(), QStringLiteral("0100"));
 }
 
 void tst_configfile::loadCancelled()

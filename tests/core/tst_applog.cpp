@@ -4,9 +4,15 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
+
+const QByteArray kHeldMessage = " is held by another copy of this program; this copy runs without "
+                                "an application log.\n";
 
 struct LogFixture {
     TestServices ts;
@@ -16,6 +22,28 @@ struct LogFixture {
     {
         core.ProgramFolder = ts.folder.path();
         core.AppTitle = QStringLiteral("QMX8134xEVM Controller");
+    }
+
+    QString logPath() const { return ts.folder.filePath(QStringLiteral("Applog.txt")); }
+};
+
+// The log writer as another copy of the program in the same folder.
+struct OtherCopy {
+    QProcess process;
+
+    OtherCopy(const QString &folder, int groups)
+    {
+        process.start(QStringLiteral(APPLOG_WRITER), {folder, QString::number(groups)});
+    }
+    ~OtherCopy()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    bool ranToItsEnd()
+    {
+        return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
     }
 };
 
@@ -33,6 +61,10 @@ private slots:
     void singleByteText();
     void secondStartOverwrites();
     void unwritableFolder();
+    void changedFromOutside_data();
+    void changedFromOutside();
+    void secondCopyInTheSameFolder();
+    void killedWriterLeavesWholeLines();
 };
 
 void TestAppLog::header()
@@ -95,23 +127,14 @@ void TestAppLog::eachLineIsInTheFileAtOnce()
     LogFixture f;
     f.core.OpenAppLog(QString());
     f.core.DebugLevel = 3;
+    const QByteArray header = f.ts.logBytes();
     f.core.WriteLog(QStringLiteral("Registry values loaded."), 3);
 
-    // Read by another handle while the log is open: plain text, the line
-    // already there, nothing but blanks after the last line end.
-    QFile file(f.ts.folder.filePath(QStringLiteral("Applog.txt")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QVERIFY(!bytes.contains('\0'));
-    QVERIFY(bytes.contains("\r\n      Registry values loaded.\r\n"));
-    const QByteArray tail = bytes.mid(bytes.lastIndexOf("\r\n") + 2);
-    QCOMPARE(tail.count(' '), tail.size());
-
-    // Closed, the file ends exactly with the last line.
+    // Read by another handle while the log is open: the line is there and
+    // the file ends with it.
+    QCOMPARE(f.ts.logBytes(), header + "      Registry values loaded.\r\n");
     f.core.CloseAppLog();
-    QFile closed(f.ts.folder.filePath(QStringLiteral("Applog.txt")));
-    QVERIFY(closed.open(QIODevice::ReadOnly));
-    QVERIFY(closed.readAll().endsWith("Registry values loaded.\r\n"));
+    QCOMPARE(f.ts.logBytes(), header + "      Registry values loaded.\r\n");
 }
 
 void TestAppLog::manyLines()
@@ -167,6 +190,109 @@ void TestAppLog::unwritableFolder()
     f.core.WriteLog(QStringLiteral("lost"), 1);
     QVERIFY(!f.core.appLogOpen());
     QVERIFY(f.ts.boxes.shown.isEmpty());
+}
+
+// An editor saving the file in place, or someone emptying it, while the
+// program runs: the next line lands at the file's new end and the program
+// goes on logging.
+void TestAppLog::changedFromOutside_data()
+{
+    QTest::addColumn<QByteArray>("left");
+    QTest::newRow("emptied") << QByteArray();
+    QTest::newRow("saved shorter by an editor") << QByteArray("kept by the editor\r\n");
+}
+
+void TestAppLog::changedFromOutside()
+{
+    QFETCH(QByteArray, left);
+    LogFixture f;
+    f.core.OpenAppLog(QString());
+    f.core.DebugLevel = 3;
+    for (int i = 0; i < 2000; ++i) // past the first pages of the file
+        f.core.WriteLog(QStringLiteral("before ") + QString::number(i), 2);
+
+    QFile outside(f.logPath());
+    QVERIFY(outside.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(outside.write(left), left.size());
+    outside.close();
+
+    f.core.WriteLog(QStringLiteral("next"), 1);
+    f.core.WriteLog(QString(), 3);
+    QCOMPARE(f.ts.logBytes(), left + "next\r\n      \r\n");
+    f.core.WriteLog(QStringLiteral("and on"), 1);
+    f.core.CloseAppLog();
+    QCOMPARE(f.ts.logBytes(), left + "next\r\n      \r\nand on\r\n");
+}
+
+// A second copy started from the same folder leaves the running copy's log
+// alone and runs without one; once the first copy has closed its log, the
+// next copy gets the log as usual.
+void TestAppLog::secondCopyInTheSameFolder()
+{
+    LogFixture f;
+    f.core.OpenAppLog(QString());
+    f.core.DebugLevel = 3;
+    f.core.WriteLog(QStringLiteral("first copy"), 1);
+    const QByteArray before = f.ts.logBytes();
+
+    {
+        OtherCopy second(f.ts.folder.path(), 3);
+        QVERIFY(second.ranToItsEnd());
+        const QByteArray errors = second.process.readAllStandardError();
+        QCOMPARE(errors.count(QFile::encodeName(f.logPath()) + kHeldMessage), 1);
+        QCOMPARE(errors.count(kHeldMessage), 1);
+    }
+    QCOMPARE(f.ts.logBytes(), before);
+    f.core.WriteLog(QStringLiteral("first copy goes on"), 1);
+    QCOMPARE(f.ts.logBytes(), before + "first copy goes on\r\n");
+
+    f.core.CloseAppLog();
+    OtherCopy third(f.ts.folder.path(), 3);
+    QVERIFY(third.ranToItsEnd());
+    QVERIFY(!third.process.readAllStandardError().contains(kHeldMessage));
+    const QStringList lines = f.ts.logLines();
+    QCOMPARE(lines.size(), 5 + 3 * 4);
+    QCOMPARE(lines.at(0), QStringLiteral("QMX8134xEVM Controller Log File"));
+    QCOMPARE(lines.at(5), QStringLiteral("   group 0"));
+    QCOMPARE(lines.last(), QStringLiteral("      "));
+}
+
+// A writer killed at any moment leaves whole lines behind: no blanks, no
+// part of a line, and the result of a bit-field write never without the
+// empty line that goes with it.
+void TestAppLog::killedWriterLeavesWholeLines()
+{
+    LogFixture f;
+    OtherCopy writer(f.ts.folder.path(), -1);
+    QVERIFY(writer.process.waitForReadyRead(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(f.logPath()).size() > 256 * 1024, 20000);
+    writer.process.kill(); // SIGKILL
+    QVERIFY(writer.process.waitForFinished(20000));
+    QCOMPARE(writer.process.exitStatus(), QProcess::CrashExit);
+
+    const QByteArray bytes = f.ts.logBytes();
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QStringList lines = f.ts.logLines().mid(5);
+    QVERIFY(lines.size() > 1000);
+    const QRegularExpression write(QStringLiteral("^         Writing EVM Reg 6 = (\\d+)$"));
+    const QRegularExpression result(QStringLiteral("^      Register  6 updated to  (\\d+)$"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        switch (i % 4) {
+        case 0:
+            QCOMPARE(line, QStringLiteral("   group ") + QString::number(i / 4));
+            break;
+        case 1:
+            QVERIFY2(write.match(line).hasMatch(), qPrintable(line));
+            break;
+        case 2:
+            QCOMPARE(result.match(line).captured(1), write.match(lines.at(i - 1)).captured(1));
+            break;
+        default:
+            QCOMPARE(line, QStringLiteral("      "));
+        }
+    }
+    QVERIFY2(lines.size() % 4 != 3, "a result line without its empty line");
 }
 
 QTEST_MAIN(TestAppLog)

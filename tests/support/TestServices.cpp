@@ -8,14 +8,7 @@ QByteArray TestServices::logBytes() const
     QFile file(folder.filePath(QStringLiteral("Applog.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // While the log is open its last page is padded with blanks; the text
-    // ends at the last line end.
-    QByteArray bytes = file.readAll();
-    const qsizetype end = bytes.lastIndexOf("\r\n");
-    const QByteArray tail = bytes.mid(end < 0 ? 0 : end + 2);
-    if (tail.count(' ') == tail.size())
-        bytes.truncate(bytes.size() - tail.size());
-    return bytes;
+    return file.readAll();
 }
 
 QStringList TestServices::logLines() const
