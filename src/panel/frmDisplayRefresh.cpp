@@ -95,14 +95,15 @@ qint16 frmDisplay::storedBits(qint16 reg, qint16 lowBit, qint16 count)
     return value;
 }
 
-// The mode list is set between the two sliders: a mode handler that writes
-// (outside a Read All) takes the period as it stood.
+// Both sliders before the mode list: a mode handler that writes (outside a
+// Read All) sends the stored on-time and period, not the period the slider
+// showed before.
 void frmDisplay::refreshLedSliders(const LedSection &led)
 {
     EvmCore &core = app_.core;
     led.on->setValueFromCode(storedBits(led.onReg, 0, 7));
-    refreshList(led.mode, core.ReadBit(led.onReg, 7) + 2 * core.ReadBit(led.perReg, 7));
     led.period->setValueFromCode(storedBits(led.perReg, 0, 7));
+    refreshList(led.mode, core.ReadBit(led.onReg, 7) + 2 * core.ReadBit(led.perReg, 7));
 }
 
 void frmDisplay::refreshLedReadouts(const LedSection &led)

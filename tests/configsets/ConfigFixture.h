@@ -50,12 +50,15 @@ struct ConfigRun : StartedApp {
     };
     QList<WriteAllPress> writeAllPresses;
 
-    ConfigRun()
+    // With `recordWriteAll` false the panel's Write All stays the panel's.
+    explicit ConfigRun(bool recordWriteAll = true)
     {
         start();
-        panel().cmdWriteAll->setClickHandler([this] {
-            writeAllPresses.append({present(), app->ConfigClickBusy, dialog().isVisible()});
-        });
+        if (recordWriteAll) {
+            panel().cmdWriteAll->setClickHandler([this] {
+                writeAllPresses.append({present(), app->ConfigClickBusy, dialog().isVisible()});
+            });
+        }
         setPresent(registerPattern(1));
         ts.evm.clearRecord();
     }

@@ -2,7 +2,13 @@
 // panel's option buttons and the configuration dialog.
 #include "ConfigFixture.h"
 
+#include "configsets/ConfigFile.h"
+#include "configsets/ConfigFileFormat.h"
 #include "configsets/ConfigMemories.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Slider.h"
+
+#include <QFile>
 
 #include <QTest>
 
@@ -48,6 +54,8 @@ private slots:
     void optionClicksIgnoredWhileBusy();
     void dialogSaveStoresWithoutBusTraffic();
     void dialogLoadRecallsAndWritesAll();
+    void loadsKeepLedPeriod_data();
+    void loadsKeepLedPeriod();
     void dialogCancel_data();
     void dialogCancel();
     void setCurrentConfig_data();
@@ -249,6 +257,60 @@ void tst_configmemories::dialogLoadRecallsAndWritesAll()
     QVERIFY(!s.writeAllPresses[0].clickBusy);
     QVERIFY(s.writeAllPresses[0].dialogVisible);
     QVERIFY(!s.dialog().isVisible());
+}
+
+void tst_configmemories::loadsKeepLedPeriod_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("dialog Load") << false;
+    QTest::newRow("configuration file load") << true;
+}
+
+// The panel shows LED1 blinking with period 10 (8Ah); memory 2 holds period
+// 20 (94h). The refresh of the load sets both sliders before the mode list,
+// so the mode handler's LED1 Write sends 94h, and so does everything after.
+void tst_configmemories::loadsKeepLedPeriod()
+{
+    QFETCH(bool, fromFile);
+    ConfigRun s(false);
+    s.ts.evm.chip[LED1_ON] = 0x05;
+    s.ts.evm.chip[LED1_PER] = 0x8A;
+    s.panel().cmdReadAll->press();
+    QCOMPARE(s.panel().sldLED1period->value(), 10);
+    QCOMPARE(s.panel().cboLED1->ListIndex(), 2);
+    RegisterSet memory = s.present();
+    memory[LED1_PER] = 0x94;
+    s.ts.evm.clearRecord();
+
+    if (fromFile) {
+        ConfigFileFormat::Memories memories{};
+        memories[2] = memory;
+        const QString path = s.ts.folder.filePath(QStringLiteral("blink.pdr"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ConfigFileFormat::fileImage(QStringLiteral("01.02.2024"), {0, 0, -1, 0, 0},
+                                               memories));
+        file.close();
+        s.dialogs.answers << path;
+        LoadFile(*s.app, QString());
+    } else {
+        s.putMemory(2, memory);
+        s.option(2).click();
+        s.dialog().cmdLoad->click();
+    }
+
+    QVERIFY2(s.ts.boxes.failures.isEmpty(), qPrintable(s.ts.boxes.failures.join('\n')));
+    int periodWrites = 0;
+    for (const SimulatedEvm::Transfer &t : s.ts.evm.transfers) {
+        if (t.mode == I2CAdapter::ModeWrite && t.reg == LED1_PER) {
+            QCOMPARE(t.data, qint16(0x94));
+            ++periodWrites;
+        }
+    }
+    QVERIFY(periodWrites > 0);
+    QCOMPARE(s.ts.evm.chip[LED1_PER], quint8(0x94));
+    QCOMPARE(s.present()[LED1_PER], qint16(0x94));
+    QCOMPARE(s.panel().sldLED1period->value(), 20);
 }
 
 void tst_configmemories::dialogCancel_data()

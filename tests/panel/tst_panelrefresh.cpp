@@ -156,8 +156,8 @@ void TestPanelRefresh::listBeyondItsItemsKeepsSelection()
 }
 
 // Outside Read All the LED mode lists act on the refresh: each presses its
-// Write button, which takes the period slider as it stood before the refresh
-// set it.
+// Write button, which sends the stored on-time and period, as the refresh
+// sets both sliders before the mode list.
 void TestPanelRefresh::ledModeListsWriteOutsideReadAll()
 {
     StartedPanel f;
@@ -173,13 +173,16 @@ void TestPanelRefresh::ledModeListsWriteOutsideReadAll()
 
     const Transfers sent = writesOnly(f.ts.evm.transfers).mid(20);
     const Transfers expected = writes(LED1_ON, {0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14})
-                               + writes(LED1_PER, {0x85, 0x85, 0x85, 0x85, 0x81, 0x81, 0x81})
-                               + writes(LED1_PER, {0x81}) + writes(LED1_ON, {0x14})
+                               + writes(LED1_PER, {0x85, 0x85, 0x85, 0x85, 0x85, 0x85, 0x85})
+                               + writes(LED1_PER, {0x85}) + writes(LED1_ON, {0x14})
                                + writes(LED2_PER, {0}) + writes(LED2_ON, {0x80});
     QCOMPARE(sent, expected);
+    QCOMPARE(f.ts.evm.chip[LED1_PER], 0x85);
     QCOMPARE(d.sldLED1on->value(), 20);
-    QCOMPARE(d.sldLED1period->value(), 1);
+    QCOMPARE(d.sldLED1period->value(), 5);
+    QCOMPARE(d.txtLED1period->text(), QStringLiteral("500 ms"));
     QVERIFY(d.sldLED1on->isEnabled());
+    QCOMPARE(d.cboLED1->ListIndex(), 2);
     QCOMPARE(d.cboLED2->ListIndex(), 1);
     QCOMPARE(d.cmdWriteLED1->foreColor(), Colors::Black);
     QCOMPARE(d.cmdWriteLED2->foreColor(), Colors::Black);

@@ -1,6 +1,7 @@
 #include "RegisterWindowFixture.h"
 #include "platform/Lamp.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/Slider.h"
 #include "platform/controls/ToggleButton.h"
 #include "registers/RegisterCommands.h"
 
@@ -44,6 +45,7 @@ private slots:
     void closeThenShowKeepsEdits();
     void commandsRefreshPanel_data();
     void commandsRefreshPanel();
+    void ledPeriodWriteSurvivesRefresh();
 };
 
 void TestRegisterCommands::readOnlyRows_data()
@@ -440,6 +442,42 @@ void TestRegisterCommands::commandsRefreshPanel()
     QVERIFY(d.togMaskDCDC1->value());
     QCOMPARE(d.togMaskDCDC1->text(), QStringLiteral("ON"));
     QVERIFY(d.ImgRedLED1->isLit());
+}
+
+// LED1 blinks with period 10 (8Ah) and the panel shows it. The row Write of
+// 94h (Blink, period 20) is followed by the panel refresh, whose LED1 mode
+// handler sends the sliders: both are set before the mode list, so every
+// write of LED1_PER carries 94h and the chip ends with it.
+void TestRegisterCommands::ledPeriodWriteSurvivesRefresh()
+{
+    RegisterWindowFixture f(true, QStringLiteral("QMX81342")); // LED rows enabled
+    f.startPanel();
+    f.show();
+    frmDisplay &d = *f.app.frmDisplay;
+    f.ts.evm.chip[LED1_ON] = 0x05;
+    f.ts.evm.chip[LED1_PER] = 0x8A;
+    f.click(d.cmdReadAll);
+    QCOMPARE(d.sldLED1period->value(), 10);
+    QCOMPARE(d.cboLED1->ListIndex(), 2);
+    f.ts.evm.clearRecord();
+
+    f.type(LED1_PER, QStringLiteral("94"));
+    f.click(f.w().cmdWrite[LED1_PER]);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    int periodWrites = 0;
+    for (const Transfer &t : f.transfers()) {
+        if (t.mode == I2CAdapter::ModeWrite && t.reg == LED1_PER) {
+            QCOMPARE(t.data, qint16(0x94));
+            ++periodWrites;
+        }
+    }
+    QVERIFY(periodWrites > 1); // the row Write and the refresh's LED1 Write
+    QCOMPARE(f.ts.evm.chip[LED1_PER], quint8(0x94));
+    QCOMPARE(f.stored(LED1_PER), qint16(0x94));
+    QCOMPARE(d.sldLED1period->value(), 20);
+    QCOMPARE(d.txtLED1period->text(), QStringLiteral("2000 ms"));
+    QCOMPARE(f.shownBits(LED1_PER), 0x94);
 }
 
 QTEST_MAIN(TestRegisterCommands)
