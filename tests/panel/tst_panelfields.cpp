@@ -336,8 +336,9 @@ void TestPanelFields::writeFailureInsideListChoice()
     frmDisplay &d = f.panel();
     f.ts.evm.failRegister(DEFCORE);
     ExpectedBoxes::expectCommunicationError(f.ts.boxes, false, DEFCORE, MsgAnswer::Ignore);
+    f.ts.boxes.expect(ExpectedBoxes::noValueNotice(QStringLiteral("06h (DEFCORE)")));
 
-    choose(d.cboCoreV, 16); // 10000: the first bit fails, the others are only stored
+    choose(d.cboCoreV, 16); // 10000: the first bit fails, the others find no value
 
     QVERIFY(f.ts.boxes.failures.isEmpty());
     QVERIFY(f.ts.boxes.allShown());
@@ -348,10 +349,11 @@ void TestPanelFields::writeFailureInsideListChoice()
         QVERIFY(t.status != 0);
     }
     QVERIFY(f.app.core.NoEVM);
-    // -1 after Ignore, then bits 3..0 cleared into it.
-    QCOMPARE(f.stored(DEFCORE), 0xF0);
+    // -1 after Ignore stays: nothing is merged into it. CON_CTRL2 has a
+    // value, so its bit 7 is stored.
+    QCOMPARE(f.stored(DEFCORE), -1);
     QCOMPARE(f.stored(CON_CTRL2), 0x80);
-    QCOMPARE(f.regs().txtReg[DEFCORE]->text(), QStringLiteral("F0"));
+    QCOMPARE(f.regs().txtReg[DEFCORE]->text(), QStringLiteral("FFFF"));
     QVERIFY(!d.lblNoEvm->isHidden());
     QCOMPARE(d.cmdWriteDCDC3->foreColor(), Colors::Red);
 }
