@@ -1,6 +1,7 @@
 // The four configuration memories: the File menu's Config items, the
 // panel's option buttons and the configuration dialog.
 #include "ConfigFixture.h"
+#include "ExpectedBoxes.h"
 
 #include "configsets/ConfigFile.h"
 #include "configsets/ConfigFileFormat.h"
@@ -54,6 +55,7 @@ private slots:
     void optionClicksIgnoredWhileBusy();
     void dialogSaveStoresWithoutBusTraffic();
     void dialogLoadRecallsAndWritesAll();
+    void dialogLoadSkipsRegisterWithoutValue();
     void loadsKeepLedPeriod_data();
     void loadsKeepLedPeriod();
     void dialogCancel_data();
@@ -256,6 +258,36 @@ void tst_configmemories::dialogLoadRecallsAndWritesAll()
     QCOMPARE(s.writeAllPresses[0].regs, afterPanelRefresh(registerPattern(4)));
     QVERIFY(!s.writeAllPresses[0].clickBusy);
     QVERIFY(s.writeAllPresses[0].dialogVisible);
+    QVERIFY(!s.dialog().isVisible());
+}
+
+// Memory 4 holds no value for CON_CTRL2. Load sends every other register
+// through Write All and nothing of CON_CTRL2 (no communication dialog), and
+// one box at the end names it.
+void tst_configmemories::dialogLoadSkipsRegisterWithoutValue()
+{
+    ConfigRun s(false);
+    const RegisterSet memory = registerPattern(4);
+    QCOMPARE(memory[CON_CTRL2], qint16(-1));
+    s.putMemory(4, memory);
+    s.option(4).click();
+    s.ts.evm.chip[CON_CTRL2] = 0x00;
+    s.ts.evm.clearRecord();
+    s.ts.boxes.expect(ExpectedBoxes::noValueNotice(QStringLiteral("05h (CON_CTRL2)")));
+
+    s.dialog().cmdLoad->click();
+
+    QVERIFY2(s.ts.boxes.failures.isEmpty(), qPrintable(s.ts.boxes.failures.join('\n')));
+    QVERIFY(s.ts.boxes.allShown());
+    for (const SimulatedEvm::Transfer &t : s.ts.evm.transfers)
+        QVERIFY(t.reg != CON_CTRL2 || t.mode != I2CAdapter::ModeWrite);
+    QCOMPARE(s.ts.evm.chip[CON_CTRL2], quint8(0x00));
+    for (int r = MASK; r < kRegisterCount; ++r) {
+        if (r != CON_CTRL2)
+            QCOMPARE(int(s.ts.evm.chip[size_t(r)]), int(memory[size_t(r)]));
+    }
+    QCOMPARE(s.present(), memory);
+    QVERIFY(!s.app->core.NoEVM);
     QVERIFY(!s.dialog().isVisible());
 }
 

@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "RegisterWindowFixture.h"
 #include "platform/Lamp.h"
 #include "platform/controls/ListBox.h"
@@ -42,6 +43,8 @@ private slots:
     void readAllShowsTable();
     void writeAllSendsRows();
     void writeAllStopsAtFirstFailure();
+    void writeAllSkipsUneditedRowWithoutValue_data();
+    void writeAllSkipsUneditedRowWithoutValue();
     void closeThenShowKeepsEdits();
     void commandsRefreshPanel_data();
     void commandsRefreshPanel();
@@ -372,6 +375,68 @@ void TestRegisterCommands::writeAllStopsAtFirstFailure()
     QCOMPARE(f.writeColor(CON_CTRL2), Colors::Red);
     QCOMPARE(f.writeColor(DEFCORE), Colors::Red);
     QCOMPARE(f.shownBits(DEFCORE), 0x01);
+}
+
+void TestRegisterCommands::writeAllSkipsUneditedRowWithoutValue_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<QString>("how"); // how the row came to hold no value
+    QTest::addColumn<bool>("edited"); // a bit click after it
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("DEFSLEW, row Read failed") << int(DEFSLEW) << "row Read" << false
+                                              << ExpectedBoxes::noValueNotice("07h (DEFSLEW)");
+    QTest::newRow("DEFSLEW, row Read failed, then edited") << int(DEFSLEW) << "row Read" << true
+                                                           << QString();
+    QTest::newRow("PGOODZ, stored so (a memory)") << int(PGOODZ) << "stored" << false
+                                                  << ExpectedBoxes::noValueNotice("01h (PGOODZ)");
+}
+
+// A row without value whose bits carry no edit has nothing to send: Write
+// All skips it and names it in one box; a row the engineer edited goes out
+// as edited.
+void TestRegisterCommands::writeAllSkipsUneditedRowWithoutValue()
+{
+    QFETCH(int, reg);
+    QFETCH(QString, how);
+    QFETCH(bool, edited);
+    QFETCH(QString, notice);
+    RegisterWindowFixture f;
+    f.show();
+    f.app.core.Regs[PGOODZ].Value = 0x00;
+    f.ts.evm.chip[DEFSLEW] = 0x05;
+    f.ts.evm.failRegister(reg);
+    if (how == QLatin1String("row Read")) {
+        f.click(f.w().cmdRead[size_t(reg)]);
+    } else {
+        f.app.core.Regs[size_t(reg)].Value = -1;
+        f.w().WritePrgReg(qint16(reg), -1, 0, 0);
+    }
+    f.ts.evm.clearFailures();
+    QCOMPARE(f.stored(reg), qint16(-1));
+    if (edited)
+        f.clickBit(reg, 1); // FFh shown, now FDh
+    f.ts.evm.clearRecord();
+    if (!notice.isEmpty())
+        f.ts.boxes.expect(notice);
+    const int markBefore = f.writeColor(reg);
+
+    f.click(f.w().cmdWriteAll);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    QList<Transfer> expected;
+    for (int r = 0; r < 13; ++r) {
+        if (r == reg && !edited)
+            continue;
+        expected << written(r, r == reg ? 0xFD : int(f.stored(r)));
+    }
+    QCOMPARE(f.transfers(), expected);
+    QCOMPARE(f.stored(reg), qint16(edited ? 0xFD : -1));
+    if (reg == DEFSLEW) // the chip keeps PGOODZ to itself
+        QCOMPARE(int(f.ts.evm.chip[DEFSLEW]), edited ? 0xFD : 0x05);
+    QCOMPARE(f.box(reg), edited ? QStringLiteral("FD") : QStringLiteral("FFFF"));
+    QCOMPARE(f.writeColor(reg), edited ? Colors::Black : markBefore);
 }
 
 void TestRegisterCommands::closeThenShowKeepsEdits()
