@@ -22,9 +22,14 @@ void EvmCore::WriteEVMBits(qint16 Reg, qint16 StartBit, qint16 NBits, qint16 Val
         return;
     }
 
+    // Nothing to merge the field into: the register keeps no value.
+    if (!holdsValue(Reg)) {
+        noteNoValue(Reg);
+        return;
+    }
+    qint16 &stored = Regs[size_t(Reg)].Value;
     const int mask = ((1 << NBits) - 1) << StartBit;
     const int shifted = int(Value) << StartBit;
-    qint16 &stored = Regs[size_t(Reg)].Value;
     stored = qint16(shifted | (int(stored) & (255 - mask)));
 
     if (!NoEVM)

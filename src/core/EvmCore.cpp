@@ -159,6 +159,12 @@ void EvmCore::WriteEVM(qint16 Reg)
     }
     if (NoEVM || DisableEVMCheck)
         return;
+    // No value, nothing to send: no attempt, and no dialog that would switch
+    // traffic off although the bus is fine.
+    if (!holdsValue(Reg)) {
+        noteNoValue(Reg);
+        return;
+    }
 
     Attempts state;
     bool failed = false;

@@ -65,6 +65,33 @@ public:
     // text without the "&H" prefix gives 0.
     std::optional<qint16> HexToInt(const QString &Text);
 
+    // A register holding no value (-1) is never written: a write that meets
+    // one leaves it so, logs it and notes it here, and the user's action
+    // around it says so once at its end (NoValueNotice).
+    bool holdsValue(qint16 Reg) const { return Regs[size_t(Reg)].Value != -1; }
+    void noteNoValue(qint16 Reg);
+
+    // One user's action: at the end of the outermost one, one OK box names
+    // every register its writes left alone for holding no value. A quiet one
+    // (the panel refresh) keeps what it met to itself. Nested ones add to the
+    // outermost.
+    class NoValueNotice {
+    public:
+        enum Kind { Tell, Quiet };
+        explicit NoValueNotice(EvmCore &core, Kind kind = Tell);
+        ~NoValueNotice();
+        NoValueNotice(const NoValueNotice &) = delete;
+        NoValueNotice &operator=(const NoValueNotice &) = delete;
+
+    private:
+        EvmCore &core_;
+        Kind kind_;
+        quint16 before_ = 0; // what a quiet one found noted when it began
+    };
+
+    // The notice's text for the registers of a mask (bit r for register r).
+    QString noValueText(quint16 registers) const;
+
     // Hardware detection.
     void DetectHardware(qint16 RegA, qint16 RegB);
 
@@ -107,4 +134,6 @@ private:
     CoreHooks *hooks_ = nullptr;
     std::unique_ptr<frmUSB> usb_;
     AppLog log_;
+    quint16 noValue_ = 0;       // registers left alone, bit r for register r
+    int noValueNoticeDepth_ = 0; // NoValueNotice scopes open
 };

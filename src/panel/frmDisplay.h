@@ -273,6 +273,7 @@ private:
     // Refresh helpers.
     void refreshToggle(ToggleButton *toggle, const ToggleField &field);
     void refreshList(ListBox *list, int index);
+    void refreshListField(ListBox *list, qint16 reg, qint16 lowBit, qint16 count);
     qint16 storedBits(qint16 reg, qint16 lowBit, qint16 count);
     void refreshLedSliders(const LedSection &led);
     void refreshLedReadouts(const LedSection &led);

@@ -47,10 +47,12 @@ void frmDisplay::cmdReadAll_Click()
 }
 
 // Every stored value to the chip, the read-only registers included; LED1
-// first from its controls.
+// first from its controls. A register without value is skipped, and one box
+// at the end names every one skipped.
 void frmDisplay::cmdWriteAll_Click()
 {
     EvmCore &core = app_.core;
+    EvmCore::NoValueNotice notice(core);
     core.WriteLog(QStringLiteral("WriteAll initiated..."), 3);
     cmdWriteLED1->press();
     for (qint16 r = 0; r < kRegisterCount; ++r) {

@@ -55,6 +55,7 @@ void frmDisplay::connectHandlers()
 void frmDisplay::writeListField(ListBox *list, const ListField &field, CommandButton3D *writeButton)
 {
     EvmCore &core = app_.core;
+    EvmCore::NoValueNotice notice(core);
     const qint16 n = qint16(list->ListIndex());
     const QString BitStr = core.CBIT(n, true, field.width);
     for (qsizetype i = 0; i < BitStr.size(); ++i) {
@@ -103,6 +104,9 @@ void frmDisplay::ToggleRegBits(ToggleButton *Ctl, qint16 Reg, qint16 Bit, qint16
 {
     EvmCore &core = app_.core;
     if (RefreshOnly) {
+        // A register without value tells nothing about the toggle.
+        if (!core.holdsValue(Reg))
+            return;
         const bool down = core.ReadBit(Reg, Bit) == 1;
         Ctl->setValue(down);
         Ctl->setCaption(down ? DownCaption : UpCaption);
@@ -110,6 +114,14 @@ void frmDisplay::ToggleRegBits(ToggleButton *Ctl, qint16 Reg, qint16 Bit, qint16
     }
     // Read first, so the write carries the chip's present other bits.
     core.ReadEVM(Reg, false);
+    if (!core.holdsValue(Reg)) {
+        // Nothing to merge the field into: the toggle goes back to where the
+        // click found it, caption and all, and nothing is sent.
+        Ctl->setValue(!Ctl->value());
+        core.noteNoValue(Reg);
+        core.hooks().WritePrgReg(Reg, core.Regs[size_t(Reg)].Value, 0, 0);
+        return;
+    }
     qint16 value = UpValue;
     if (Ctl->value()) {
         Ctl->setCaption(DownCaption);
@@ -124,11 +136,13 @@ void frmDisplay::ToggleRegBits(ToggleButton *Ctl, qint16 Reg, qint16 Bit, qint16
 void frmDisplay::toggleChanged(ToggleButton *toggle, const ToggleField &field)
 {
     EvmCore &core = app_.core;
+    EvmCore::NoValueNotice notice(core);
     ToggleRegBits(toggle, field.reg, field.bit, 1, 1, 0, QString::fromLatin1(field.downCaption),
                   QString::fromLatin1(field.upCaption), false);
     if (field.lamps)
         UpdateStatusLamps();
-    if (field.pgoodCopy) {
+    // An enable bit of a register without value is no news of the output.
+    if (field.pgoodCopy && core.holdsValue(field.reg)) {
         // Until PGOODZ is next read, show the output as good exactly while it
         // is enabled.
         core.hooks().WritePrgReg(REG_CTRL, core.Regs[REG_CTRL].Value, 0, 0);

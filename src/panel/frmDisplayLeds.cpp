@@ -67,6 +67,7 @@ void frmDisplay::ledModeChosen(const LedSection &led)
 {
     if (app_.UpdatingPanel)
         return;
+    EvmCore::NoValueNotice notice(app_.core);
     const int index = led.mode->ListIndex();
     if (index >= 0 && index <= kOn) {
         const bool blink = index == kBlink;
@@ -165,6 +166,7 @@ void frmDisplay::ledWriteRegisters(const LedSection &led)
 void frmDisplay::cmdWriteLED1_Click()
 {
     EvmCore &core = app_.core;
+    EvmCore::NoValueNotice notice(core);
     const LedSection led = ledSection(1);
     ledWriteRegisters(led);
     core.hooks().WritePrgReg(LED1_ON, core.Regs[LED1_ON].Value, 0, 0);
@@ -180,6 +182,7 @@ void frmDisplay::cmdWriteLED1_Click()
 void frmDisplay::cmdWriteLED2_Click()
 {
     EvmCore &core = app_.core;
+    EvmCore::NoValueNotice notice(core);
     ledWriteRegisters(ledSection(2));
     core.hooks().WritePrgReg(LED2_PER, core.Regs[LED2_PER].Value, 0, 0);
     core.hooks().WritePrgReg(LED2_ON, core.Regs[LED2_ON].Value, 0, 0);
@@ -225,6 +228,7 @@ void frmDisplay::cmdReadLED2_Click() { ledRead(ledSection(2)); }
 void frmDisplay::ledRead(const LedSection &led)
 {
     EvmCore &core = app_.core;
+    EvmCore::NoValueNotice notice(core);
     core.ReadEVM(led.onReg, false);
     led.on->setValueFromCode(core.Regs[size_t(led.onReg)].Value & 127);
     core.hooks().WritePrgReg(led.onReg, core.Regs[size_t(led.onReg)].Value, 0, 0);
@@ -264,6 +268,7 @@ void frmDisplay::Timer3_Timer()
 
 void frmDisplay::togGPIO3Cntl_Click()
 {
+    EvmCore::NoValueNotice notice(app_.core);
     ToggleRegBits(togGPIO3Cntl, CON_CTRL2, 3, 1, 1, 0, QStringLiteral("LEVEL"),
                   QStringLiteral("LED1"), false);
     togGPIO3Status->setEnabled(togGPIO3Cntl->value());
@@ -272,7 +277,9 @@ void frmDisplay::togGPIO3Cntl_Click()
         Timer2->stop();
         Timer3->stop();
         UpdateStatusLamps();
-    } else {
+    } else if (app_.core.holdsValue(CON_CTRL2)) {
+        // GPIO3 follows LED1. A click that found no value went back instead,
+        // and sends nothing more.
         cmdWriteLED1->press();
     }
     app_.core.WriteLog(QString(), 3);
@@ -280,6 +287,7 @@ void frmDisplay::togGPIO3Cntl_Click()
 
 void frmDisplay::togGPIO3Status_Click()
 {
+    EvmCore::NoValueNotice notice(app_.core);
     ToggleRegBits(togGPIO3Status, CON_CTRL2, 4, 1, 1, 0, QStringLiteral("ON"),
                   QStringLiteral("OFF"), false);
     UpdateStatusLamps();

@@ -19,6 +19,11 @@
 
 void frmDisplay::UpdateControls()
 {
+    // A register without value keeps its controls as they are and runs none
+    // of their handlers; a write the refresh would still make into one (such
+    // as CON_CTRL2 bit 7 after the core-voltage list) is simply not made,
+    // and nothing is shown for it.
+    EvmCore::NoValueNotice quiet(app_.core, EvmCore::NoValueNotice::Quiet);
     app_.core.WriteLog(QStringLiteral("Updating controls..."), 3);
 
     // The two battery masks keep what the start-up or the user gave them.
@@ -42,18 +47,18 @@ void frmDisplay::UpdateControls()
 
     // Setting a list runs its handler, which sends the field back to the
     // chip as it stands.
-    refreshList(cboCorePhase, storedBits(CON_CTRL, 4, 2));
-    refreshList(cboMemPhase, storedBits(CON_CTRL, 6, 2));
+    refreshListField(cboCorePhase, CON_CTRL, 4, 2);
+    refreshListField(cboMemPhase, CON_CTRL, 6, 2);
 
     refreshToggle(togCoreDischg, ToggleFields::CoreDischg);
     refreshToggle(togSysDischg, ToggleFields::SysDischg);
     refreshToggle(togMemDischg, ToggleFields::MemDischg);
     refreshToggle(togCoreVset, ToggleFields::CoreVset);
 
-    refreshList(cboCoreV, storedBits(DEFCORE, 0, 5));
-    refreshList(cboCoreSlew, storedBits(DEFSLEW, 0, 3));
-    refreshList(cboLDO1, storedBits(LDO_CTRL, 0, 3));
-    refreshList(cboLDO2, storedBits(LDO_CTRL, 4, 3));
+    refreshListField(cboCoreV, DEFCORE, 0, 5);
+    refreshListField(cboCoreSlew, DEFSLEW, 0, 3);
+    refreshListField(cboLDO1, LDO_CTRL, 0, 3);
+    refreshListField(cboLDO2, LDO_CTRL, 4, 3);
 
     const LedSection led1 = ledSection(1);
     const LedSection led2 = ledSection(2);
@@ -87,6 +92,12 @@ void frmDisplay::refreshList(ListBox *list, int index)
     list->setListIndex(index);
 }
 
+void frmDisplay::refreshListField(ListBox *list, qint16 reg, qint16 lowBit, qint16 count)
+{
+    if (app_.core.holdsValue(reg))
+        refreshList(list, storedBits(reg, lowBit, count));
+}
+
 qint16 frmDisplay::storedBits(qint16 reg, qint16 lowBit, qint16 count)
 {
     qint16 value = 0;
@@ -95,14 +106,20 @@ qint16 frmDisplay::storedBits(qint16 reg, qint16 lowBit, qint16 count)
     return value;
 }
 
-// The mode list is set between the two sliders: a mode handler that writes
-// (outside a Read All) takes the period as it stood.
+// Both sliders before the mode list: a mode handler that writes (outside a
+// Read All) sends the stored on-time and period, not the period the slider
+// showed before. The mode takes a bit of each register.
 void frmDisplay::refreshLedSliders(const LedSection &led)
 {
     EvmCore &core = app_.core;
-    led.on->setValueFromCode(storedBits(led.onReg, 0, 7));
-    refreshList(led.mode, core.ReadBit(led.onReg, 7) + 2 * core.ReadBit(led.perReg, 7));
-    led.period->setValueFromCode(storedBits(led.perReg, 0, 7));
+    const bool onHeld = core.holdsValue(led.onReg);
+    const bool periodHeld = core.holdsValue(led.perReg);
+    if (onHeld)
+        led.on->setValueFromCode(storedBits(led.onReg, 0, 7));
+    if (periodHeld)
+        led.period->setValueFromCode(storedBits(led.perReg, 0, 7));
+    if (onHeld && periodHeld)
+        refreshList(led.mode, core.ReadBit(led.onReg, 7) + 2 * core.ReadBit(led.perReg, 7));
 }
 
 void frmDisplay::refreshLedReadouts(const LedSection &led)
@@ -117,6 +134,10 @@ void frmDisplay::refreshLedReadouts(const LedSection &led)
 void frmDisplay::refreshGpio3()
 {
     EvmCore &core = app_.core;
+    // Without a value the two toggles stay as they are, and nothing says
+    // that GPIO3 follows LED1.
+    if (!core.holdsValue(CON_CTRL2))
+        return;
     if (core.ReadBit(CON_CTRL2, 3) == 1) {
         // A level output.
         togGPIO3Cntl->setCaption(QStringLiteral("LEVEL"));
@@ -126,11 +147,13 @@ void frmDisplay::refreshGpio3()
         togGPIO3Status->setValue(high);
         togGPIO3Status->setCaption(high ? QStringLiteral("ON") : QStringLiteral("OFF"));
     } else {
-        // Following LED1: LED1's registers go out with the panel's values.
+        // Following LED1: LED1's registers go out with the panel's values,
+        // unless one of them holds no value.
         togGPIO3Cntl->setCaption(QStringLiteral("LED1"));
         togGPIO3Cntl->setValue(false);
         togGPIO3Status->setEnabled(false);
-        cmdWriteLED1->press();
+        if (core.holdsValue(LED1_ON) && core.holdsValue(LED1_PER))
+            cmdWriteLED1->press();
     }
 }
 

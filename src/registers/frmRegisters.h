@@ -112,6 +112,7 @@ private:
     void connectCommands();
     void bitClick(qint16 Reg, qint16 Bit);
     void setPending(qint16 Reg, bool pending);
+    bool isPending(qint16 Reg) const;
     void refreshPanel();
     std::optional<qint16> typedValue(qint16 Reg);
     void showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits);

@@ -80,6 +80,11 @@ void frmRegisters::setPending(qint16 Reg, bool pending)
     cmdWrite[size_t(Reg)]->setForeColor(pending ? Colors::Red : Colors::Black);
 }
 
+bool frmRegisters::isPending(qint16 Reg) const
+{
+    return cmdWrite[size_t(Reg)]->foreColor() == Colors::Red;
+}
+
 // After the window's reads and writes the panel follows the register table.
 void frmRegisters::refreshPanel()
 {
@@ -142,11 +147,18 @@ void frmRegisters::cmdReadAll_Click()
 
 // Sends what the rows show (the read-only VERSION and PGOODZ their stored
 // values), one attempt each straight through the adapter; the first refusal
-// stops the command with the rest unwritten.
+// stops the command with the rest unwritten. A row without value that holds
+// no edit has nothing to send: it is skipped, and one box names it.
 void frmRegisters::cmdWriteAll_Click()
 {
     EvmCore &core = app_.core;
+    EvmCore::NoValueNotice notice(core);
     for (qint16 r = 0; r < 13; ++r) {
+        const bool edited = r >= MASK && isPending(r);
+        if (!core.holdsValue(r) && !edited) {
+            core.noteNoValue(r);
+            continue;
+        }
         qint16 value = r >= MASK ? GetRegFromBits(bitButtons(r)) : core.Regs[size_t(r)].Value;
         qint16 reg = r;
         const qint16 status =

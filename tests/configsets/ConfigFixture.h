@@ -14,16 +14,19 @@
 
 using RegisterSet = std::array<qint16, kRegisterCount>;
 
-// A set of register values where each register differs from its
-// neighbours; register 5 holds no value.
 // What the panel refresh that follows a load leaves in the table: the list
 // handlers it runs send every field back as stored, and the core-voltage and
-// slew lists set CON_CTRL2 bit 7 (a register without value becomes FFh).
+// slew lists set CON_CTRL2 bit 7, unless CON_CTRL2 holds no value: then it
+// stays so.
 inline RegisterSet afterPanelRefresh(RegisterSet set)
 {
-    set[CON_CTRL2] = qint16((set[CON_CTRL2] & 0x7F) | 0x80);
+    if (set[CON_CTRL2] != -1)
+        set[CON_CTRL2] = qint16((set[CON_CTRL2] & 0x7F) | 0x80);
     return set;
 }
+
+// A set of register values where each register differs from its
+// neighbours; register 5 holds no value.
 
 inline RegisterSet registerPattern(int seed)
 {
@@ -50,12 +53,15 @@ struct ConfigRun : StartedApp {
     };
     QList<WriteAllPress> writeAllPresses;
 
-    ConfigRun()
+    // With `recordWriteAll` false the panel's Write All stays the panel's.
+    explicit ConfigRun(bool recordWriteAll = true)
     {
         start();
-        panel().cmdWriteAll->setClickHandler([this] {
-            writeAllPresses.append({present(), app->ConfigClickBusy, dialog().isVisible()});
-        });
+        if (recordWriteAll) {
+            panel().cmdWriteAll->setClickHandler([this] {
+                writeAllPresses.append({present(), app->ConfigClickBusy, dialog().isVisible()});
+            });
+        }
         setPresent(registerPattern(1));
         ts.evm.clearRecord();
     }

@@ -1,8 +1,15 @@
 // The four configuration memories: the File menu's Config items, the
 // panel's option buttons and the configuration dialog.
 #include "ConfigFixture.h"
+#include "ExpectedBoxes.h"
 
+#include "configsets/ConfigFile.h"
+#include "configsets/ConfigFileFormat.h"
 #include "configsets/ConfigMemories.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Slider.h"
+
+#include <QFile>
 
 #include <QTest>
 
@@ -48,6 +55,9 @@ private slots:
     void optionClicksIgnoredWhileBusy();
     void dialogSaveStoresWithoutBusTraffic();
     void dialogLoadRecallsAndWritesAll();
+    void dialogLoadSkipsRegisterWithoutValue();
+    void loadsKeepLedPeriod_data();
+    void loadsKeepLedPeriod();
     void dialogCancel_data();
     void dialogCancel();
     void setCurrentConfig_data();
@@ -249,6 +259,90 @@ void tst_configmemories::dialogLoadRecallsAndWritesAll()
     QVERIFY(!s.writeAllPresses[0].clickBusy);
     QVERIFY(s.writeAllPresses[0].dialogVisible);
     QVERIFY(!s.dialog().isVisible());
+}
+
+// Memory 4 holds no value for CON_CTRL2. Load sends every other register
+// through Write All and nothing of CON_CTRL2 (no communication dialog), and
+// one box at the end names it.
+void tst_configmemories::dialogLoadSkipsRegisterWithoutValue()
+{
+    ConfigRun s(false);
+    const RegisterSet memory = registerPattern(4);
+    QCOMPARE(memory[CON_CTRL2], qint16(-1));
+    s.putMemory(4, memory);
+    s.option(4).click();
+    s.ts.evm.chip[CON_CTRL2] = 0x00;
+    s.ts.evm.clearRecord();
+    s.ts.boxes.expect(ExpectedBoxes::noValueNotice(QStringLiteral("05h (CON_CTRL2)")));
+
+    s.dialog().cmdLoad->click();
+
+    QVERIFY2(s.ts.boxes.failures.isEmpty(), qPrintable(s.ts.boxes.failures.join('\n')));
+    QVERIFY(s.ts.boxes.allShown());
+    for (const SimulatedEvm::Transfer &t : s.ts.evm.transfers)
+        QVERIFY(t.reg != CON_CTRL2 || t.mode != I2CAdapter::ModeWrite);
+    QCOMPARE(s.ts.evm.chip[CON_CTRL2], quint8(0x00));
+    for (int r = MASK; r < kRegisterCount; ++r) {
+        if (r != CON_CTRL2)
+            QCOMPARE(int(s.ts.evm.chip[size_t(r)]), int(memory[size_t(r)]));
+    }
+    QCOMPARE(s.present(), memory);
+    QVERIFY(!s.app->core.NoEVM);
+    QVERIFY(!s.dialog().isVisible());
+}
+
+void tst_configmemories::loadsKeepLedPeriod_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("dialog Load") << false;
+    QTest::newRow("configuration file load") << true;
+}
+
+// The panel shows LED1 blinking with period 10 (8Ah); memory 2 holds period
+// 20 (94h). The refresh of the load sets both sliders before the mode list,
+// so the mode handler's LED1 Write sends 94h, and so does everything after.
+void tst_configmemories::loadsKeepLedPeriod()
+{
+    QFETCH(bool, fromFile);
+    ConfigRun s(false);
+    s.ts.evm.chip[LED1_ON] = 0x05;
+    s.ts.evm.chip[LED1_PER] = 0x8A;
+    s.panel().cmdReadAll->press();
+    QCOMPARE(s.panel().sldLED1period->value(), 10);
+    QCOMPARE(s.panel().cboLED1->ListIndex(), 2);
+    RegisterSet memory = s.present();
+    memory[LED1_PER] = 0x94;
+    s.ts.evm.clearRecord();
+
+    if (fromFile) {
+        ConfigFileFormat::Memories memories{};
+        memories[2] = memory;
+        const QString path = s.ts.folder.filePath(QStringLiteral("blink.pdr"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ConfigFileFormat::fileImage(QStringLiteral("01.02.2024"), {0, 0, -1, 0, 0},
+                                               memories));
+        file.close();
+        s.dialogs.answers << path;
+        LoadFile(*s.app, QString());
+    } else {
+        s.putMemory(2, memory);
+        s.option(2).click();
+        s.dialog().cmdLoad->click();
+    }
+
+    QVERIFY2(s.ts.boxes.failures.isEmpty(), qPrintable(s.ts.boxes.failures.join('\n')));
+    int periodWrites = 0;
+    for (const SimulatedEvm::Transfer &t : s.ts.evm.transfers) {
+        if (t.mode == I2CAdapter::ModeWrite && t.reg == LED1_PER) {
+            QCOMPARE(t.data, qint16(0x94));
+            ++periodWrites;
+        }
+    }
+    QVERIFY(periodWrites > 0);
+    QCOMPARE(s.ts.evm.chip[LED1_PER], quint8(0x94));
+    QCOMPARE(s.present()[LED1_PER], qint16(0x94));
+    QCOMPARE(s.panel().sldLED1period->value(), 20);
 }
 
 void tst_configmemories::dialogCancel_data()

@@ -15,6 +15,10 @@ private slots:
     void logLines();
     void withoutEvmOnlyStores();
     void ignoredWriteLogsNoValue();
+    void nothingMergedIntoNoValue_data();
+    void nothingMergedIntoNoValue();
+    void noValueNotice_data();
+    void noValueNotice();
     void cbit_data();
     void cbit();
     void hexToInt_data();
@@ -34,7 +38,6 @@ void TestBitFields::mergesFieldIntoStoredValue_data()
     QTest::newRow("bit 7 only") << 5 << 0x01 << 7 << 1 << 1 << 0x81;
     QTest::newRow("clear a bit") << 3 << 0xFF << 3 << 1 << 0 << 0xF7;
     QTest::newRow("two-bit field") << 4 << 0xB0 << 4 << 2 << 1 << 0x90;
-    QTest::newRow("into no value") << 3 << -1 << 3 << 1 << 0 << 0xF7;
 }
 
 void TestBitFields::mergesFieldIntoStoredValue()
@@ -128,14 +131,121 @@ void TestBitFields::ignoredWriteLogsNoValue()
     f.ts.evm.failRegister(DEFSLEW);
     ExpectedBoxes::expectCommunicationError(f.ts.boxes, false, DEFSLEW, MsgAnswer::Ignore);
     f.core.WriteEVMBits(DEFSLEW, 2, 1, 1);
-    // The next bit of the same choice is merged into the -1 and only stored.
+    // The next bit of the same choice finds no value to merge into.
     f.core.WriteEVMBits(DEFSLEW, 1, 1, 0);
     QVERIFY(f.ts.boxes.allShown());
     QCOMPARE(f.ts.evm.transfers.size(), 5);
-    QCOMPARE(f.core.Regs[DEFSLEW].Value, qint16(0xFD));
+    QCOMPARE(f.core.Regs[DEFSLEW].Value, qint16(-1));
     const QStringList lines = f.newLogLines();
     QVERIFY(lines.contains(QStringLiteral("      Register  7 updated to -1")));
-    QVERIFY(lines.contains(QStringLiteral("      Register  7 updated to  253")));
+    QCOMPARE(lines.last(), QStringLiteral("      Register 7 holds no value: not written."));
+}
+
+void TestBitFields::nothingMergedIntoNoValue_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("startBit");
+    QTest::addColumn<int>("nBits");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("noEvm");
+    QTest::newRow("one bit cleared") << 3 << 3 << 1 << 0 << false;
+    QTest::newRow("CON_CTRL2 bit 7 set") << 5 << 7 << 1 << 1 << false;
+    QTest::newRow("whole register") << 2 << 0 << 8 << 0xA5 << false;
+    QTest::newRow("without EVM") << 6 << 4 << 1 << 1 << true;
+}
+
+// A register holding no value keeps it: nothing is merged, stored or sent,
+// and one line says so (no box: the action around it tells the engineer).
+void TestBitFields::nothingMergedIntoNoValue()
+{
+    QFETCH(int, reg);
+    QFETCH(int, startBit);
+    QFETCH(int, nBits);
+    QFETCH(int, value);
+    QFETCH(bool, noEvm);
+    CoreFixture f;
+    f.core.DebugLevel = 4;
+    f.core.NoEVM = noEvm;
+    f.core.Regs[size_t(reg)].Value = -1;
+    const quint8 chipBefore = f.ts.evm.chip[size_t(reg)];
+
+    f.core.WriteEVMBits(qint16(reg), qint16(startBit), qint16(nBits), qint16(value));
+
+    QCOMPARE(f.core.Regs[size_t(reg)].Value, qint16(-1));
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QCOMPARE(f.ts.evm.chip[size_t(reg)], chipBefore);
+    const QString line = QStringLiteral("      Register %1 holds no value: not written.").arg(reg);
+    QCOMPARE(f.newLogLines(), QStringList{line});
+    QVERIFY(f.ts.boxes.shown.isEmpty());
+}
+
+namespace {
+
+// Runs a nesting of notices: "[" opens one that tells, "(" a quiet one, "]"
+// and ")" close them; a hex digit is a one-bit write into that register.
+void runNotices(EvmCore &core, const QString &script, qsizetype &at)
+{
+    while (at < script.size()) {
+        const QChar c = script.at(at++);
+        if (c == QLatin1Char('[') || c == QLatin1Char('(')) {
+            using Notice = EvmCore::NoValueNotice;
+            Notice notice(core, c == QLatin1Char('[') ? Notice::Tell : Notice::Quiet);
+            runNotices(core, script, at);
+        } else if (c == QLatin1Char(']') || c == QLatin1Char(')')) {
+            return;
+        } else {
+            core.WriteEVMBits(qint16(QString(c).toInt(nullptr, 16)), 0, 1, 1);
+        }
+    }
+}
+
+} // namespace
+
+void TestBitFields::noValueNotice_data()
+{
+    QTest::addColumn<QString>("noValue"); // registers holding -1, hex digits
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("box");     // empty: none
+    using ExpectedBoxes::noValueNotice;
+    const auto several = [](const char *registers) {
+        return ExpectedBoxes::noValueNoticeOfSeveral(QString::fromLatin1(registers));
+    };
+    const QString one = noValueNotice(QStringLiteral("06h (DEFCORE)"));
+    QTest::newRow("one register") << "6" << "[6]" << one;
+    QTest::newRow("once however many bits") << "6" << "[66666]" << one;
+    QTest::newRow("two registers, in register order")
+        << "56" << "[65]" << several("05h (CON_CTRL2) and 06h (DEFCORE)");
+    QTest::newRow("three registers")
+        << "9AB" << "[BA9]"
+        << several("09h (LED1_ON), 0Ah (LED1_PER) and 0Bh (LED2_ON)");
+    QTest::newRow("nested: one box at the end of the outermost")
+        << "69" << "[[6][9]]" << several("06h (DEFCORE) and 09h (LED1_ON)");
+    QTest::newRow("quiet inside keeps its own") << "56" << "[(5)6]" << one;
+    QTest::newRow("quiet alone") << "5" << "(5)" << "";
+    QTest::newRow("a tell inside a quiet one stays quiet") << "5" << "([5])" << "";
+    QTest::newRow("every register holds a value") << "" << "[6]" << "";
+    QTest::newRow("a write outside any notice") << "6" << "6[]" << "";
+}
+
+void TestBitFields::noValueNotice()
+{
+    QFETCH(QString, noValue);
+    QFETCH(QString, script);
+    QFETCH(QString, box);
+    CoreFixture f;
+    for (const QChar c : noValue)
+        f.core.Regs[size_t(QString(c).toInt(nullptr, 16))].Value = -1;
+    if (!box.isEmpty())
+        f.ts.boxes.expect(box);
+
+    qsizetype at = 0;
+    runNotices(f.core, script, at);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    QCOMPARE(f.ts.boxes.shown.size(), box.isEmpty() ? 0 : 1);
+    for (const Transfer &t : f.ts.evm.transfers)
+        QVERIFY(!noValue.contains(QString::number(t.reg, 16).toUpper()));
 }
 
 void TestBitFields::cbit_data()

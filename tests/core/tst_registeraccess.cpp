@@ -35,6 +35,8 @@ private slots:
     void switchedOff_data();
     void switchedOff();
     void writeSendsStoredValue();
+    void noValueIsNotWritten_data();
+    void noValueIsNotWritten();
 };
 
 void TestRegisterAccess::registerTableAfterInit()
@@ -419,6 +421,57 @@ void TestRegisterAccess::writeSendsStoredValue()
     QCOMPARE(f.ts.evm.transfers, (QList<Transfer>{{I2CAdapter::ModeWrite, LDO_CTRL, 0x45, 0}}));
     QCOMPARE(f.ts.evm.chip[LDO_CTRL], quint8(0x45));
     QCOMPARE(f.newLogLines(), QStringList{QStringLiteral("         Writing EVM Reg 8 = 69")});
+}
+
+void TestRegisterAccess::noValueIsNotWritten_data()
+{
+    QTest::addColumn<QString>("before"); // how CON_CTRL2 came to hold no value
+    QTest::newRow("quiet read failed") << "quiet read failed";
+    QTest::newRow("read failed, Retry") << "read failed, Retry";
+    QTest::newRow("read failed, low-voltage notice") << "read failed, low-voltage notice";
+    QTest::newRow("stored so (a memory or file)") << "stored so";
+}
+
+// WriteEVM of a register holding no value: no attempt and no dialog (whose
+// every answer would switch traffic off, though the bus is fine); -1 stays
+// and one line says so.
+void TestRegisterAccess::noValueIsNotWritten()
+{
+    QFETCH(QString, before);
+    CoreFixture f;
+    f.ts.evm.chip[CON_CTRL2] = 0x00;
+    f.core.Regs[PGOODZ].Value = before.contains(QLatin1String("notice")) ? 0x80 : 0x00;
+    f.ts.evm.failRegister(CON_CTRL2);
+    if (before == QLatin1String("quiet read failed")) {
+        f.core.ReadEVM(CON_CTRL2, true);
+    } else if (before == QLatin1String("read failed, Retry")) {
+        expectCommunicationError(f.ts.boxes, true, CON_CTRL2, MsgAnswer::Retry);
+        f.core.ReadEVM(CON_CTRL2, false);
+    } else if (before.contains(QLatin1String("notice"))) {
+        f.ts.boxes.expect(kLowVin);
+        f.core.ReadEVM(CON_CTRL2, false);
+    } else {
+        f.core.Regs[CON_CTRL2].Value = -1;
+    }
+    QVERIFY(f.ts.boxes.allShown());
+    QCOMPARE(f.core.Regs[CON_CTRL2].Value, qint16(-1));
+    f.ts.evm.clearFailures();
+    f.ts.evm.clearRecord();
+    const qsizetype logBefore = f.newLogLines().size();
+    const bool timerBefore = f.hooks.timerEnabled;
+
+    f.core.WriteEVM(CON_CTRL2);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QCOMPARE(f.ts.evm.chip[CON_CTRL2], quint8(0x00));
+    QCOMPARE(f.core.Regs[CON_CTRL2].Value, qint16(-1));
+    QCOMPARE(f.newLogLines().mid(logBefore),
+             QStringList{QStringLiteral("      Register 5 holds no value: not written.")});
+    QVERIFY(!f.core.NoEVM);
+    QVERIFY(f.ts.evm.isOpen());
+    QCOMPARE(f.ts.evm.closeCalls, 0);
+    QCOMPARE(f.hooks.timerEnabled, timerBefore);
 }
 
 QTEST_MAIN(TestRegisterAccess)

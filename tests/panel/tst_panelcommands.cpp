@@ -18,6 +18,8 @@ private slots:
     void readAllWithoutEvm();
     void writeAllPressesLed1First();
     void writeAllAfterReadAllEnablesBlinkTiming();
+    void writeAllSkipsNoValue_data();
+    void writeAllSkipsNoValue();
     void blockWriteButtons_data();
     void blockWriteButtons();
     void blockReadButtons_data();
@@ -202,6 +204,90 @@ void TestPanelCommands::writeAllAfterReadAllEnablesBlinkTiming()
     for (QWidget *w : timing)
         QVERIFY(w->isEnabled());
     QCOMPARE(d.cmdWriteLED1->foreColor(), Colors::Black);
+}
+
+void TestPanelCommands::writeAllSkipsNoValue_data()
+{
+    QTest::addColumn<QString>("how");          // how the registers came to hold no value
+    QTest::addColumn<QList<int>>("noValue");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("polling tick, REG_CTRL, quiet read")
+        << "polling tick" << QList<int>{REG_CTRL} << ExpectedBoxes::noValueNotice("03h (REG_CTRL)");
+    QTest::newRow("LDO1 Read, LDO_CTRL, Retry")
+        << "LDO1 Read, Retry" << QList<int>{LDO_CTRL}
+        << ExpectedBoxes::noValueNotice("08h (LDO_CTRL)");
+    QTest::newRow("stored so, CON_CTRL2 and DEFCORE")
+        << "stored" << QList<int>{CON_CTRL2, DEFCORE}
+        << ExpectedBoxes::noValueNoticeOfSeveral("05h (CON_CTRL2) and 06h (DEFCORE)");
+    // LED1 Write, which Write All presses first, meets it too: still one box.
+    QTest::newRow("stored so, LED1_ON")
+        << "stored" << QList<int>{LED1_ON} << ExpectedBoxes::noValueNotice("09h (LED1_ON)");
+}
+
+// Write All sends every register that has a value and skips the others;
+// one box at the end names those skipped.
+void TestPanelCommands::writeAllSkipsNoValue()
+{
+    QFETCH(QString, how);
+    QFETCH(QList<int>, noValue);
+    QFETCH(QString, notice);
+
+    StartedPanel f;
+    f.markLog();
+    frmDisplay &d = f.panel();
+    SimulatedEvm &evm = f.ts.evm;
+    auto &regs = f.app.core.Regs;
+    for (int r = MASK; r < 13; ++r) {
+        regs[size_t(r)].Value = qint16(0x10 + r);
+        evm.chip[size_t(r)] = 0;
+    }
+    evm.chip[REG_CTRL] = 0xFF;
+    regs[PGOODZ].Value = 0x00; // no power fail: a failed read asks what to do
+    for (int r : noValue)
+        evm.failRegister(r);
+    if (how == QLatin1String("polling tick")) {
+        d.Timer1_Timer();
+    } else if (how == QLatin1String("LDO1 Read, Retry")) {
+        ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, LDO_CTRL, MsgAnswer::Retry);
+        d.cmdReadLDO1->click();
+    } else {
+        for (int r : noValue)
+            regs[size_t(r)].Value = -1;
+    }
+    evm.clearFailures();
+    QVERIFY(f.ts.boxes.allShown());
+    const auto stored = regs;
+    const std::array<quint8, 13> chipBefore = evm.chip;
+    evm.clearRecord();
+    f.ts.boxes.expect(notice);
+    bool completeBeforeBox = false;
+    f.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &) {
+        const QString complete = level3(QStringLiteral("WriteAll complete..."));
+        completeBeforeBox = f.newLogLines().contains(complete);
+    };
+
+    d.cmdWriteAll->press();
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY(completeBeforeBox);
+    // After LED1's Write, every register in order, those without value left out.
+    Transfers expected;
+    for (int r = 0; r < 13; ++r) {
+        if (!noValue.contains(r))
+            expected += writes(qint16(r), {stored[size_t(r)].Value});
+    }
+    const Transfers sent = writesOnly(evm.transfers);
+    QCOMPARE(sent.mid(sent.size() - expected.size()), expected);
+    for (int r : noValue) {
+        for (const Transfer &t : sent)
+            QVERIFY(t.reg != r);
+        QCOMPARE(evm.chip[size_t(r)], chipBefore[size_t(r)]);
+        QCOMPARE(f.stored(r), -1);
+        QCOMPARE(f.regs().txtReg[size_t(r)]->text(), QStringLiteral("FFFF"));
+    }
+    QVERIFY(!f.app.core.NoEVM);
 }
 
 void TestPanelCommands::blockWriteButtons_data()

@@ -61,6 +61,8 @@ private slots:
     void toggles();
     void startUpPressesMaskToggles();
     void writeFailureInsideListChoice();
+    void actionMeetsNoValue_data();
+    void actionMeetsNoValue();
     void wheelOverUnfocusedListChoosesNothing();
 };
 
@@ -336,8 +338,9 @@ void TestPanelFields::writeFailureInsideListChoice()
     frmDisplay &d = f.panel();
     f.ts.evm.failRegister(DEFCORE);
     ExpectedBoxes::expectCommunicationError(f.ts.boxes, false, DEFCORE, MsgAnswer::Ignore);
+    f.ts.boxes.expect(ExpectedBoxes::noValueNotice(QStringLiteral("06h (DEFCORE)")));
 
-    choose(d.cboCoreV, 16); // 10000: the first bit fails, the others are only stored
+    choose(d.cboCoreV, 16); // 10000: the first bit fails, the others find no value
 
     QVERIFY(f.ts.boxes.failures.isEmpty());
     QVERIFY(f.ts.boxes.allShown());
@@ -348,12 +351,134 @@ void TestPanelFields::writeFailureInsideListChoice()
         QVERIFY(t.status != 0);
     }
     QVERIFY(f.app.core.NoEVM);
-    // -1 after Ignore, then bits 3..0 cleared into it.
-    QCOMPARE(f.stored(DEFCORE), 0xF0);
+    // -1 after Ignore stays: nothing is merged into it. CON_CTRL2 has a
+    // value, so its bit 7 is stored.
+    QCOMPARE(f.stored(DEFCORE), -1);
     QCOMPARE(f.stored(CON_CTRL2), 0x80);
-    QCOMPARE(f.regs().txtReg[DEFCORE]->text(), QStringLiteral("F0"));
+    QCOMPARE(f.regs().txtReg[DEFCORE]->text(), QStringLiteral("FFFF"));
     QVERIFY(!d.lblNoEvm->isHidden());
     QCOMPARE(d.cmdWriteDCDC3->foreColor(), Colors::Red);
+}
+
+void TestPanelFields::actionMeetsNoValue_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<int>>("noValue"); // the registers left without value
+    QTest::addColumn<QString>("answer");     // how: "quiet read" before, or in the action
+    QTest::addColumn<Transfers>("sent");     // every write the action makes
+    QTest::addColumn<QString>("notice");     // the registers the one box names
+
+    const QString con2 = QStringLiteral("05h (CON_CTRL2)");
+    QTest::newRow("core voltage, DEFCORE, quiet read")
+        << "core voltage 16" << QList<int>{DEFCORE} << "quiet read" << writes(CON_CTRL2, {0x80})
+        << "06h (DEFCORE)";
+    QTest::newRow("core voltage, CON_CTRL2, quiet read")
+        << "core voltage 16" << QList<int>{CON_CTRL2} << "quiet read"
+        << writes(DEFCORE, {0x14, 0x14, 0x10, 0x10, 0x10}) << con2;
+    QTest::newRow("core voltage, both, quiet read")
+        << "core voltage 16" << QList<int>{CON_CTRL2, DEFCORE} << "quiet read" << Transfers{}
+        << "05h (CON_CTRL2) and 06h (DEFCORE)";
+    QTest::newRow("discharge toggle, CON_CTRL2, Retry")
+        << "discharge toggle" << QList<int>{CON_CTRL2} << "Retry" << Transfers{} << con2;
+    QTest::newRow("discharge toggle, CON_CTRL2, low-voltage notice")
+        << "discharge toggle" << QList<int>{CON_CTRL2} << "low-voltage notice" << Transfers{}
+        << con2;
+    QTest::newRow("enable toggle, REG_CTRL, low-voltage notice")
+        << "enable toggle" << QList<int>{REG_CTRL} << "low-voltage notice" << Transfers{}
+        << "03h (REG_CTRL)";
+    QTest::newRow("GPIO3 control, CON_CTRL2, Retry")
+        << "GPIO3 control" << QList<int>{CON_CTRL2} << "Retry" << Transfers{} << con2;
+    // The mode read back goes out through the LED1 Write: LED1_PER only.
+    QTest::newRow("LED1 Read, LED1_ON, Retry")
+        << "LED1 Read" << QList<int>{LED1_ON} << "Retry" << writes(LED1_PER, {0x0A})
+        << "09h (LED1_ON)";
+    QTest::newRow("LED1 Write in Blink, LED1_PER, quiet read")
+        << "LED1 Write in Blink" << QList<int>{LED1_PER} << "quiet read"
+        << writes(LED1_ON, {0, 0, 0, 0, 0, 0, 1, 1}) << "0Ah (LED1_PER)";
+    // The mode list presses LED1 Write: still one box.
+    QTest::newRow("LED1 mode Blink, LED1_ON, quiet read")
+        << "LED1 mode Blink" << QList<int>{LED1_ON} << "quiet read"
+        << writes(LED1_PER, {0, 0, 0, 0, 0, 0, 1, 0x81}) << "09h (LED1_ON)";
+}
+
+// A user's action that would send a register without value sends nothing
+// of it and says so once; a toggle whose read left no value goes back.
+void TestPanelFields::actionMeetsNoValue()
+{
+    QFETCH(QString, command);
+    QFETCH(QList<int>, noValue);
+    QFETCH(QString, answer);
+    QFETCH(Transfers, sent);
+    QFETCH(QString, notice);
+
+    Started f;
+    frmDisplay &d = f.panel();
+    SimulatedEvm &evm = f.ts.evm;
+    auto &regs = f.app.core.Regs;
+    evm.chip[DEFCORE] = 0x04; // 0.900 V
+    regs[DEFCORE].Value = 0x04;
+    evm.chip[LED1_PER] = 0x0A;
+    regs[PGOODZ].Value = answer == QLatin1String("low-voltage notice") ? 0x80 : 0x00;
+    if (command == QLatin1String("LED1 Write in Blink")) {
+        f.app.UpdatingPanel = true;
+        d.cboLED1->setListIndex(2);
+        f.app.UpdatingPanel = false;
+    }
+    for (int r : noValue) {
+        evm.failRegister(r);
+        if (answer == QLatin1String("quiet read")) { // as the start-up's reads do
+            f.app.core.ReadEVM(qint16(r), true);
+            f.regs().WritePrgReg(qint16(r), f.stored(r), 0, 0);
+            evm.clearFailures();
+        }
+    }
+    const std::array<quint8, 13> chipBefore = evm.chip;
+    const qint16 pgoodzBefore = f.stored(PGOODZ);
+    evm.clearRecord();
+    if (answer == QLatin1String("Retry"))
+        ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, noValue.first(),
+                                                MsgAnswer::Retry);
+    else if (answer == QLatin1String("low-voltage notice"))
+        f.ts.boxes.expect(ExpectedBoxes::kLowVin);
+    f.ts.boxes.expect(notice.contains(QLatin1String(" and "))
+                          ? ExpectedBoxes::noValueNoticeOfSeveral(notice)
+                          : ExpectedBoxes::noValueNotice(notice));
+
+    ToggleButton *toggle = command == QLatin1String("discharge toggle") ? d.togCoreDischg
+                           : command == QLatin1String("enable toggle")  ? d.togCoreEnable
+                           : command == QLatin1String("GPIO3 control")  ? d.togGPIO3Cntl
+                                                                        : nullptr;
+    const bool toggleBefore = toggle && toggle->value();
+    const QString captionBefore = toggle ? toggle->text() : QString();
+    if (toggle)
+        QTest::mouseClick(toggle, Qt::LeftButton);
+    else if (command == QLatin1String("core voltage 16"))
+        choose(d.cboCoreV, 16);
+    else if (command == QLatin1String("LED1 Read"))
+        d.cmdReadLED1->click();
+    else if (command == QLatin1String("LED1 Write in Blink"))
+        d.cmdWriteLED1->click();
+    else
+        choose(d.cboLED1, 2);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    Transfers written;
+    for (const Transfer &t : evm.transfers)
+        if (t.mode == W)
+            written.append(t);
+    QCOMPARE(written, sent);
+    for (int r : noValue) {
+        QCOMPARE(f.stored(r), -1);
+        QCOMPARE(evm.chip[size_t(r)], chipBefore[size_t(r)]);
+        QCOMPARE(f.regs().txtReg[size_t(r)]->text(), QStringLiteral("FFFF"));
+    }
+    if (toggle) {
+        QCOMPARE(toggle->value(), toggleBefore);
+        QCOMPARE(toggle->text(), captionBefore);
+        QCOMPARE(f.stored(PGOODZ), pgoodzBefore); // no enable bit copied from no value
+    }
+    QVERIFY(!f.app.core.NoEVM);
 }
 
 // A wheel turned while the pointer passes over a list the user is not

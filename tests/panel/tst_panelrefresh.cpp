@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "PanelTraffic.h"
 #include "platform/Lamp.h"
 #include "platform/controls/CommandButton3D.h"
@@ -15,6 +16,8 @@ private slots:
     void refreshFromPowerOnDefaults();
     void togglesFollowStoredBits();
     void listBeyondItsItemsKeepsSelection();
+    void refreshSendsNothingOfNoValue_data();
+    void refreshSendsNothingOfNoValue();
     void ledModeListsWriteOutsideReadAll();
     void lamps_data();
     void lamps();
@@ -155,9 +158,126 @@ void TestPanelRefresh::listBeyondItsItemsKeepsSelection()
     QCOMPARE(d.cmdWriteLED1->foreColor(), Colors::Black);
 }
 
+namespace {
+
+// What the panel shows of one register: its toggles (state and caption) and
+// lists (selection).
+QStringList controlsOf(frmDisplay &d, int reg)
+{
+    QList<ToggleButton *> toggles;
+    QList<ListBox *> lists;
+    switch (reg) {
+    case MASK:
+        toggles = {d.togMaskLDO1, d.togMaskLDO2, d.togMaskDCDC3, d.togMaskDCDC2, d.togMaskDCDC1};
+        break;
+    case CON_CTRL:
+        toggles = {d.togCoreMode, d.togSysMode, d.togMemMode, d.togLowRipple};
+        lists = {d.cboCorePhase, d.cboMemPhase};
+        break;
+    case CON_CTRL2:
+        toggles = {d.togCoreDischg, d.togSysDischg, d.togMemDischg, d.togCoreVset,
+                   d.togGPIO3Cntl,  d.togGPIO3Status};
+        break;
+    case DEFCORE:
+        lists = {d.cboCoreV};
+        break;
+    case DEFSLEW:
+        lists = {d.cboCoreSlew};
+        break;
+    case LDO_CTRL:
+        lists = {d.cboLDO1, d.cboLDO2};
+        break;
+    default:
+        break;
+    }
+    QStringList shown;
+    for (ToggleButton *t : toggles)
+        shown << QStringLiteral("%1 %2 %3").arg(t->text()).arg(t->value()).arg(t->isEnabled());
+    for (ListBox *l : lists)
+        shown << QString::number(l->ListIndex());
+    return shown;
+}
+
+} // namespace
+
+void TestPanelRefresh::refreshSendsNothingOfNoValue_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("reg");       // the register whose read fails
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("listWrites"); // of the 20, those of registers with a value
+
+    QTest::newRow("DCDC3 Read, DEFCORE, Retry") << "DCDC3 Read" << int(DEFCORE) << "Retry" << 14;
+    QTest::newRow("DCDC2 Read, CON_CTRL2, Retry")
+        << "DCDC2 Read" << int(CON_CTRL2) << "Retry" << 18;
+    QTest::newRow("LDO1 Read, LDO_CTRL, low-voltage notice")
+        << "LDO1 Read" << int(LDO_CTRL) << "low-voltage notice" << 14;
+    QTest::newRow("row Read, MASK") << "row Read" << int(MASK) << "single attempt" << 20;
+    QTest::newRow("row Read, CON_CTRL") << "row Read" << int(CON_CTRL) << "single attempt" << 16;
+    QTest::newRow("row Read, CON_CTRL2") << "row Read" << int(CON_CTRL2) << "single attempt" << 18;
+    QTest::newRow("row Read, DEFCORE") << "row Read" << int(DEFCORE) << "single attempt" << 14;
+    QTest::newRow("row Read, DEFSLEW") << "row Read" << int(DEFSLEW) << "single attempt" << 16;
+}
+
+// A read that leaves a register without value, then the refresh that
+// follows it: that register's controls stay as they were and nothing of it
+// goes to the chip (not even CON_CTRL2 bit 7); the others refresh as ever,
+// and nothing is shown for it.
+void TestPanelRefresh::refreshSendsNothingOfNoValue()
+{
+    QFETCH(QString, command);
+    QFETCH(int, reg);
+    QFETCH(QString, answer);
+    QFETCH(int, listWrites);
+
+    StartedPanel f;
+    frmDisplay &d = f.panel();
+    SimulatedEvm &evm = f.ts.evm;
+    evm.chip[MASK] = 0x20;
+    evm.chip[REG_CTRL] = 0x28;
+    evm.chip[CON_CTRL] = 0x65;
+    evm.chip[CON_CTRL2] = 0x00; // GPIO3 follows LED1, every discharge off
+    evm.chip[DEFCORE] = 0x04;   // 0.900 V
+    evm.chip[DEFSLEW] = 0x03;
+    evm.chip[LDO_CTRL] = 0x46;
+    evm.powerFail = answer == QLatin1String("low-voltage notice");
+    d.cmdReadAll->press();
+    const QStringList before = controlsOf(d, reg);
+    const quint8 chipBefore = evm.chip[size_t(reg)];
+    evm.failRegister(reg);
+    evm.clearRecord();
+    if (answer == QLatin1String("Retry"))
+        ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, reg, MsgAnswer::Retry);
+    else if (answer == QLatin1String("low-voltage notice"))
+        f.ts.boxes.expect(ExpectedBoxes::kLowVin);
+
+    if (command == QLatin1String("DCDC3 Read"))
+        d.cmdReadDCDC3->click();
+    else if (command == QLatin1String("DCDC2 Read"))
+        d.cmdReadDCDC2->click();
+    else if (command == QLatin1String("LDO1 Read"))
+        d.cmdReadLDO1->click();
+    else
+        f.regs().cmdRead[size_t(reg)]->click();
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    QCOMPARE(f.stored(reg), -1);
+    QCOMPARE(f.regs().txtReg[size_t(reg)]->text(), QStringLiteral("FFFF"));
+    QCOMPARE(controlsOf(d, reg), before);
+    int lists = 0;
+    for (const Transfer &t : writesOnly(evm.transfers)) {
+        QVERIFY(t.reg != reg);
+        if (t.reg >= CON_CTRL && t.reg <= LDO_CTRL)
+            ++lists;
+    }
+    QCOMPARE(lists, listWrites);
+    QCOMPARE(evm.chip[size_t(reg)], chipBefore);
+}
+
 // Outside Read All the LED mode lists act on the refresh: each presses its
-// Write button, which takes the period slider as it stood before the refresh
-// set it.
+// Write button, which sends the stored on-time and period, as the refresh
+// sets both sliders before the mode list.
 void TestPanelRefresh::ledModeListsWriteOutsideReadAll()
 {
     StartedPanel f;
@@ -173,13 +293,16 @@ void TestPanelRefresh::ledModeListsWriteOutsideReadAll()
 
     const Transfers sent = writesOnly(f.ts.evm.transfers).mid(20);
     const Transfers expected = writes(LED1_ON, {0x14, 0x14, 0x14, 0x14, 0x14, 0x14, 0x14})
-                               + writes(LED1_PER, {0x85, 0x85, 0x85, 0x85, 0x81, 0x81, 0x81})
-                               + writes(LED1_PER, {0x81}) + writes(LED1_ON, {0x14})
+                               + writes(LED1_PER, {0x85, 0x85, 0x85, 0x85, 0x85, 0x85, 0x85})
+                               + writes(LED1_PER, {0x85}) + writes(LED1_ON, {0x14})
                                + writes(LED2_PER, {0}) + writes(LED2_ON, {0x80});
     QCOMPARE(sent, expected);
+    QCOMPARE(f.ts.evm.chip[LED1_PER], 0x85);
     QCOMPARE(d.sldLED1on->value(), 20);
-    QCOMPARE(d.sldLED1period->value(), 1);
+    QCOMPARE(d.sldLED1period->value(), 5);
+    QCOMPARE(d.txtLED1period->text(), QStringLiteral("500 ms"));
     QVERIFY(d.sldLED1on->isEnabled());
+    QCOMPARE(d.cboLED1->ListIndex(), 2);
     QCOMPARE(d.cboLED2->ListIndex(), 1);
     QCOMPARE(d.cmdWriteLED1->foreColor(), Colors::Black);
     QCOMPARE(d.cmdWriteLED2->foreColor(), Colors::Black);

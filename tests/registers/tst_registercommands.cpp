@@ -2,6 +2,7 @@
 #include "RegisterWindowFixture.h"
 #include "platform/Lamp.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/Slider.h"
 #include "platform/controls/ToggleButton.h"
 #include "registers/RegisterCommands.h"
 
@@ -44,9 +45,12 @@ private slots:
     void readAllShowsTable();
     void writeAllSendsRows();
     void writeAllStopsAtFirstFailure();
+    void writeAllSkipsUneditedRowWithoutValue_data();
+    void writeAllSkipsUneditedRowWithoutValue();
     void closeThenShowKeepsEdits();
     void commandsRefreshPanel_data();
     void commandsRefreshPanel();
+    void ledPeriodWriteSurvivesRefresh();
 };
 
 void TestRegisterCommands::readOnlyRows_data()
@@ -445,6 +449,68 @@ void TestRegisterCommands::writeAllStopsAtFirstFailure()
     QCOMPARE(f.shownBits(DEFCORE), 0x01);
 }
 
+void TestRegisterCommands::writeAllSkipsUneditedRowWithoutValue_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<QString>("how"); // how the row came to hold no value
+    QTest::addColumn<bool>("edited"); // a bit click after it
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("DEFSLEW, row Read failed") << int(DEFSLEW) << "row Read" << false
+                                              << ExpectedBoxes::noValueNotice("07h (DEFSLEW)");
+    QTest::newRow("DEFSLEW, row Read failed, then edited") << int(DEFSLEW) << "row Read" << true
+                                                           << QString();
+    QTest::newRow("PGOODZ, stored so (a memory)") << int(PGOODZ) << "stored" << false
+                                                  << ExpectedBoxes::noValueNotice("01h (PGOODZ)");
+}
+
+// A row without value whose bits carry no edit has nothing to send: Write
+// All skips it and names it in one box; a row the engineer edited goes out
+// as edited.
+void TestRegisterCommands::writeAllSkipsUneditedRowWithoutValue()
+{
+    QFETCH(int, reg);
+    QFETCH(QString, how);
+    QFETCH(bool, edited);
+    QFETCH(QString, notice);
+    RegisterWindowFixture f;
+    f.show();
+    f.app.core.Regs[PGOODZ].Value = 0x00;
+    f.ts.evm.chip[DEFSLEW] = 0x05;
+    f.ts.evm.failRegister(reg);
+    if (how == QLatin1String("row Read")) {
+        f.click(f.w().cmdRead[size_t(reg)]);
+    } else {
+        f.app.core.Regs[size_t(reg)].Value = -1;
+        f.w().WritePrgReg(qint16(reg), -1, 0, 0);
+    }
+    f.ts.evm.clearFailures();
+    QCOMPARE(f.stored(reg), qint16(-1));
+    if (edited)
+        f.clickBit(reg, 1); // FFh shown, now FDh
+    f.ts.evm.clearRecord();
+    if (!notice.isEmpty())
+        f.ts.boxes.expect(notice);
+    const int markBefore = f.writeColor(reg);
+
+    f.click(f.w().cmdWriteAll);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    QList<Transfer> expected;
+    for (int r = 0; r < 13; ++r) {
+        if (r == reg && !edited)
+            continue;
+        expected << written(r, r == reg ? 0xFD : int(f.stored(r)));
+    }
+    QCOMPARE(f.transfers(), expected);
+    QCOMPARE(f.stored(reg), qint16(edited ? 0xFD : -1));
+    if (reg == DEFSLEW) // the chip keeps PGOODZ to itself
+        QCOMPARE(int(f.ts.evm.chip[DEFSLEW]), edited ? 0xFD : 0x05);
+    QCOMPARE(f.box(reg), edited ? QStringLiteral("FD") : QStringLiteral("FFFF"));
+    QCOMPARE(f.writeColor(reg), edited ? Colors::Black : markBefore);
+}
+
 void TestRegisterCommands::closeThenShowKeepsEdits()
 {
     RegisterWindowFixture f;
@@ -513,6 +579,42 @@ void TestRegisterCommands::commandsRefreshPanel()
     QVERIFY(d.togMaskDCDC1->value());
     QCOMPARE(d.togMaskDCDC1->text(), QStringLiteral("ON"));
     QVERIFY(d.ImgRedLED1->isLit());
+}
+
+// LED1 blinks with period 10 (8Ah) and the panel shows it. The row Write of
+// 94h (Blink, period 20) is followed by the panel refresh, whose LED1 mode
+// handler sends the sliders: both are set before the mode list, so every
+// write of LED1_PER carries 94h and the chip ends with it.
+void TestRegisterCommands::ledPeriodWriteSurvivesRefresh()
+{
+    RegisterWindowFixture f(true, QStringLiteral("QMX81342")); // LED rows enabled
+    f.startPanel();
+    f.show();
+    frmDisplay &d = *f.app.frmDisplay;
+    f.ts.evm.chip[LED1_ON] = 0x05;
+    f.ts.evm.chip[LED1_PER] = 0x8A;
+    f.click(d.cmdReadAll);
+    QCOMPARE(d.sldLED1period->value(), 10);
+    QCOMPARE(d.cboLED1->ListIndex(), 2);
+    f.ts.evm.clearRecord();
+
+    f.type(LED1_PER, QStringLiteral("94"));
+    f.click(f.w().cmdWrite[LED1_PER]);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    int periodWrites = 0;
+    for (const Transfer &t : f.transfers()) {
+        if (t.mode == I2CAdapter::ModeWrite && t.reg == LED1_PER) {
+            QCOMPARE(t.data, qint16(0x94));
+            ++periodWrites;
+        }
+    }
+    QVERIFY(periodWrites > 1); // the row Write and the refresh's LED1 Write
+    QCOMPARE(f.ts.evm.chip[LED1_PER], quint8(0x94));
+    QCOMPARE(f.stored(LED1_PER), qint16(0x94));
+    QCOMPARE(d.sldLED1period->value(), 20);
+    QCOMPARE(d.txtLED1period->text(), QStringLiteral("2000 ms"));
+    QCOMPARE(f.shownBits(LED1_PER), 0x94);
 }
 
 QTEST_MAIN(TestRegisterCommands)

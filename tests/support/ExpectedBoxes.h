@@ -32,6 +32,19 @@ inline QString communicationError(bool reading, int reg)
                             "Click 'Ignore' to terminate communications and continue program.");
 }
 
+// The notice of an action that left registers alone for holding no value:
+// one register ("06h (DEFCORE)") or several ("05h (CON_CTRL2) and 06h (DEFCORE)").
+inline QString noValueNotice(const QString &oneRegister)
+{
+    return QStringLiteral("Register ") + oneRegister
+           + QStringLiteral(" holds no value: read it before changing it.");
+}
+inline QString noValueNoticeOfSeveral(const QString &registers)
+{
+    return QStringLiteral("Registers ") + registers
+           + QStringLiteral(" hold no value: read them before changing them.");
+}
+
 inline void expectCommunicationError(ScriptedMessageBoxes &boxes, bool reading, int reg,
                                      MsgAnswer answer)
 {
