@@ -440,7 +440,9 @@ void TestRegisterAccess::noValueIsNotWritten()
     QFETCH(QString, before);
     CoreFixture f;
     f.ts.evm.chip[CON_CTRL2] = 0x00;
-    f.core.Regs[PGOODZ].Value = before.contains(QLatin1String("notice")) ? 0x80 : 0x00;
+    // The notice needs a power failure that the chip itself reported.
+    f.ts.evm.powerFail = before.contains(QLatin1String("notice"));
+    f.core.ReadEVM(PGOODZ, true);
     f.ts.evm.failRegister(CON_CTRL2);
     if (before == QLatin1String("quiet read failed")) {
         f.core.ReadEVM(CON_CTRL2, true);

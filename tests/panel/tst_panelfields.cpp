@@ -418,7 +418,9 @@ void TestPanelFields::actionMeetsNoValue()
     evm.chip[DEFCORE] = 0x04; // 0.900 V
     regs[DEFCORE].Value = 0x04;
     evm.chip[LED1_PER] = 0x0A;
-    regs[PGOODZ].Value = answer == QLatin1String("low-voltage notice") ? 0x80 : 0x00;
+    // The notice needs a power failure that the chip itself reported.
+    evm.powerFail = answer == QLatin1String("low-voltage notice");
+    f.app.core.ReadEVM(PGOODZ, true);
     if (command == QLatin1String("LED1 Write in Blink")) {
         f.app.UpdatingPanel = true;
         d.cboLED1->setListIndex(2);
