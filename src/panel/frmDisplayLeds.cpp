@@ -224,18 +224,21 @@ void frmDisplay::cmdReadLED1_Click() { ledRead(ledSection(1)); }
 void frmDisplay::cmdReadLED2_Click() { ledRead(ledSection(2)); }
 
 // The section from the chip, as read: no coupling of the two times. Setting
-// the mode list writes the mode back through the section's Write button.
+// the mode list writes the mode back through the section's Write button. A
+// read that left no value moves no slider: -1 is no time the chip gave.
 void frmDisplay::ledRead(const LedSection &led)
 {
     EvmCore &core = app_.core;
     EvmCore::NoValueNotice notice(core);
     core.ReadEVM(led.onReg, false);
-    led.on->setValueFromCode(core.Regs[size_t(led.onReg)].Value & 127);
+    if (core.holdsValue(led.onReg))
+        led.on->setValueFromCode(core.Regs[size_t(led.onReg)].Value & 127);
     core.hooks().WritePrgReg(led.onReg, core.Regs[size_t(led.onReg)].Value, 0, 0);
     const qint16 low = core.ReadBit(led.onReg, 7);
 
     core.ReadEVM(led.perReg, false);
-    led.period->setValueFromCode(core.Regs[size_t(led.perReg)].Value & 127);
+    if (core.holdsValue(led.perReg))
+        led.period->setValueFromCode(core.Regs[size_t(led.perReg)].Value & 127);
     core.hooks().WritePrgReg(led.perReg, core.Regs[size_t(led.perReg)].Value, 0, 0);
     const qint16 high = core.ReadBit(led.perReg, 7);
 

@@ -4,6 +4,7 @@
 #include "platform/Lamp.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/Slider.h"
 #include "platform/controls/ToggleButton.h"
 
 #include <QApplication>
@@ -450,6 +451,7 @@ void TestPanelFields::actionMeetsNoValue()
                            : command == QLatin1String("enable toggle")  ? d.togCoreEnable
                            : command == QLatin1String("GPIO3 control")  ? d.togGPIO3Cntl
                                                                         : nullptr;
+    const int onSliderBefore = d.sldLED1on->value();
     const bool toggleBefore = toggle && toggle->value();
     const QString captionBefore = toggle ? toggle->text() : QString();
     if (toggle)
@@ -480,6 +482,8 @@ void TestPanelFields::actionMeetsNoValue()
         QCOMPARE(toggle->text(), captionBefore);
         QCOMPARE(f.stored(PGOODZ), pgoodzBefore); // no enable bit copied from no value
     }
+    if (command == QLatin1String("LED1 Read"))
+        QCOMPARE(d.sldLED1on->value(), onSliderBefore); // not 127 from the -1
     QVERIFY(!f.app.core.NoEVM);
 }
 
