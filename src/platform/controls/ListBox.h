@@ -4,11 +4,13 @@
 
 #include <QComboBox>
 
+class QItemSelection;
 class QWheelEvent;
 
-// A drop-down list. A user's choice runs its click handler, and so does
-// setting the selected index from code, also when that index is already
-// selected.
+// A drop-down list. A user's choice runs its click handler, whatever the
+// means: the pointer, the keys, or an assistive tool that picks an item of
+// the open list. So does setting the selected index from code, also when
+// that index is already selected.
 class ListBox : public QComboBox {
     Q_OBJECT
 public:
@@ -29,5 +31,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void pickedInOpenList(const QItemSelection &selected);
     ClickHandler click_;
 };
