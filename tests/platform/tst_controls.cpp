@@ -207,6 +207,38 @@ const std::vector<Case> &cases()
          {"slider 11"}},
         {"slider: value set from code", [](Controls &c) { c.slider->setValueFromCode(99); }, {}},
 
+        // A disabled control answers a tool as it answers the pointer: not at all.
+        {"disabled toggle: tool's toggle",
+         [](Controls &c) {
+             c.toggle->setEnabled(false);
+             accessible(c.toggle)->actionInterface()->doAction(kToggle);
+             QVERIFY(!c.toggle->value());
+         },
+         {}},
+        {"disabled option: tool's toggle",
+         [](Controls &c) {
+             c.option2->setEnabled(false);
+             accessible(c.option2)->actionInterface()->doAction(kToggle);
+             QVERIFY(!c.option2->value());
+         },
+         {}},
+        {"disabled list: tool opens it",
+         [](Controls &c) {
+             c.list->setEnabled(false);
+             accessible(c.list)->actionInterface()->doAction(
+                 QAccessibleActionInterface::showMenuAction());
+             QTest::qWait(20);
+             QVERIFY(!c.list->view()->isVisible());
+         },
+         {}},
+        {"disabled slider: tool sets its value",
+         [](Controls &c) {
+             c.slider->setEnabled(false);
+             accessible(c.slider)->valueInterface()->setCurrentValue(42);
+             QCOMPARE(c.slider->value(), 10);
+         },
+         {}},
+
         // Three-D command button.
         {"button: pointer", [](Controls &c) { QTest::mouseClick(c.button, Qt::LeftButton); },
          {"button"}},
@@ -224,6 +256,7 @@ private slots:
     void handlerRunsOncePerUserChange_data();
     void handlerRunsOncePerUserChange();
     void toolSeesOptionButtonState();
+    void toolSeesSliderState();
 };
 
 void TestControls::handlerRunsOncePerUserChange_data()
@@ -255,12 +288,22 @@ void TestControls::toolSeesOptionButtonState()
     QVERIFY(selected->state().checkable);
     QVERIFY(selected->state().checked);
     QVERIFY(!other->state().checked);
-
+    QVERIFY(other->actionInterface()->actionNames().contains(kToggle));
     c.option2->setEnabled(false);
     QVERIFY(!other->actionInterface()->actionNames().contains(kToggle));
-    other->actionInterface()->doAction(kToggle);
-    QVERIFY(!c.option2->value());
-    QVERIFY(c.runs.isEmpty());
+}
+
+void TestControls::toolSeesSliderState()
+{
+    Controls c;
+    QAccessibleInterface *slider = accessible(c.slider);
+    QCOMPARE(slider->role(), QAccessible::Slider);
+    QCOMPARE(slider->text(QAccessible::Value), QStringLiteral("10"));
+    QAccessibleValueInterface *value = slider->valueInterface();
+    QCOMPARE(value->currentValue().toInt(), 10);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 127);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
 }
 
 QTEST_MAIN(TestControls)

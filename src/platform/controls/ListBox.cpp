@@ -42,6 +42,12 @@ void ListBox::setListIndex(int index)
     click_.run();
 }
 
+void ListBox::showPopup()
+{
+    if (isEnabled())
+        QComboBox::showPopup();
+}
+
 void ListBox::wheelEvent(QWheelEvent *event)
 {
     if (!hasFocus()) {

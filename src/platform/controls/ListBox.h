@@ -25,6 +25,10 @@ public:
     QString List(int index) const { return itemText(index); }
     QString Text() const { return currentText(); }
 
+    // Opens the list only while it is enabled: assistive tools reach a
+    // disabled list that the pointer cannot open.
+    void showPopup() override;
+
 protected:
     // Every choice goes to the chip at once: a wheel turn over a list the
     // user is not working in must not pick an item.
