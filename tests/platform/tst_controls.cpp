@@ -1,6 +1,8 @@
 // The control classes' rule: a user's change by any means (pointer, keys,
 // an assistive tool's action or value) runs the control's handler once;
 // a change from code runs none, except where the program relies on it.
+// And how a caption is fitted to a button too small for it.
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/OptionButton3D.h"
@@ -9,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
@@ -257,6 +261,8 @@ private slots:
     void handlerRunsOncePerUserChange();
     void toolSeesOptionButtonState();
     void toolSeesSliderState();
+    void captionFitsItsRoom_data();
+    void captionFitsItsRoom();
 };
 
 void TestControls::handlerRunsOncePerUserChange_data()
@@ -304,6 +310,46 @@ void TestControls::toolSeesSliderState()
     QCOMPARE(value->minimumValue().toInt(), 0);
     QCOMPARE(value->maximumValue().toInt(), 127);
     QCOMPARE(value->minimumStepSize().toInt(), 1);
+}
+
+void TestControls::captionFitsItsRoom_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("widthShare"); // of the caption's width on one line
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("smallerFont");
+    QTest::newRow("room enough") << "CORE ADJ ALLOWED" << 1.0 << QStringList{"CORE ADJ ALLOWED"}
+                                 << false;
+    QTest::newRow("at the blank nearer the middle")
+        << "CORE ADJ ALLOWED" << 0.9 << QStringList{"CORE ADJ", "ALLOWED"} << false;
+    QTest::newRow("after the hyphen") << "DCDC1-DISCHG" << 0.9 << QStringList{"DCDC1-", "DISCHG"}
+                                      << false;
+    QTest::newRow("no break: a smaller font") << "MASK_LOBAT" << 0.8 << QStringList{"MASK_LOBAT"}
+                                              << true;
+    QTest::newRow("two lines in a smaller font")
+        << "DCDC1-DISCHG" << 0.4 << QStringList{"DCDC1-", "DISCHG"} << true;
+}
+
+void TestControls::captionFitsItsRoom()
+{
+    QFETCH(QString, caption);
+    QFETCH(double, widthShare);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, smallerFont);
+    QFont font;
+    font.setPointSizeF(9.0);
+    const QFontMetricsF fm(font);
+    const int width = qCeil(fm.horizontalAdvance(caption) * widthShare);
+    const QSize room(width, qCeil(fm.lineSpacing() * 3));
+
+    const CaptionLayout fitted = fitCaption(caption, font, room, 5.0);
+
+    QCOMPARE(fitted.lines, lines);
+    QCOMPARE(fitted.font.pointSizeF() < 9.0, smallerFont);
+    const QFontMetricsF fittedMetrics(fitted.font);
+    QVERIFY(fitted.lines.size() * fittedMetrics.lineSpacing() <= room.height());
+    for (const QString &line : fitted.lines)
+        QVERIFY(fittedMetrics.horizontalAdvance(line) <= room.width());
 }
 
 QTEST_MAIN(TestControls)
