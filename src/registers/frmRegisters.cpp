@@ -124,6 +124,8 @@ void frmRegisters::createDetailPanel()
     static constexpr std::array<int, 8> labelLeft = {8040, 6900, 5820, 4740, 3660, 2640, 1500, 420};
     for (int b = 7; b >= 0; --b) {
         RegBig[size_t(b)] = new CommandButton3D(QString(), panRegBig);
+        // "CORE ADJ ALLOWED" and the discharge bits are too long for one line.
+        RegBig[size_t(b)]->setCaptionFits(true);
         r.add(RegBig[size_t(b)], QRect(120 + 1080 * (7 - b), 60, 975, 495), 6.5);
         Label1[size_t(b)] = new QLabel(QStringLiteral("Bit %1").arg(b), panRegBig);
         // 150 twips wider than designed, so "Bit n" is not clipped.

@@ -162,6 +162,7 @@ private slots:
     void memory4SurvivesTheFile_data();
     void memory4SurvivesTheFile();
     void loadWithNoMemoryInUseLeavesRegisters();
+    void loadOntoSelectedButtonThenClickOpensDialog();
     void refusedFilesChangeNothing_data();
     void refusedFilesChangeNothing();
     void onlyMemoriesInUseMustHoldRegisterValues_data();
@@ -477,6 +478,35 @@ void tst_configfile::loadWithNoMemoryInUseLeavesRegisters()
     QCOMPARE(s.options(), QStringLiteral("0000"));
     QCOMPARE(s.ticks(), QStringLiteral("0000"));
     QVERIFY(!s.dialog().isVisible());
+}
+
+// A load that selects the button already selected opens no dialog, as any
+// selection from code; the engineer's click on that button opens it.
+void tst_configfile::loadOntoSelectedButtonThenClickOpensDialog()
+{
+    ConfigRun s;
+    s.putMemory(2, registerPattern(2));
+    const QString path = s.ts.folder.filePath(QStringLiteral("two.pdr"));
+    s.dialogs.answers << path << path;
+    s.ts.boxes.expect(kNotSavedUnlessSet);
+    SaveFile(*s.app, QString());
+    s.option(2).click();
+    s.dialog().cmdSave->click();
+    s.app->CurrentConfig = 0;
+
+    LoadFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.options(), QStringLiteral("0100"));
+    QVERIFY(!s.dialog().isVisible());
+    QCOMPARE(s.app->CurrentConfig, 0);
+
+    OptionButton3D &option = s.option(2);
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(4, option.height() / 2));
+
+    QVERIFY(s.dialog().isVisible());
+    QCOMPARE(s.app->CurrentConfig, 2);
+    QVERIFY(!s.app->ConfigClickBusy);
 }
 
 void tst_configfile::refusedFilesChangeNothing_data()

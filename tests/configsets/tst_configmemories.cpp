@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,8 @@ private slots:
     void optionOnEmptyMemory();
     void optionOnMemoryInUseOpensDialog();
     void optionClicksIgnoredWhileBusy();
+    void clickOnSelectedOptionReopensDialog_data();
+    void clickOnSelectedOptionReopensDialog();
     void dialogSaveStoresWithoutBusTraffic();
     void dialogLoadRecallsAndWritesAll();
     void dialogLoadSkipsRegisterWithoutValue();
@@ -218,6 +221,54 @@ void tst_configmemories::optionClicksIgnoredWhileBusy()
     QVERIFY(!s.dialog().isVisible());
     QCOMPARE(s.app->CurrentConfig, 0);
     QVERIFY(s.app->ConfigClickBusy);
+    QVERIFY(s.ts.boxes.shown.isEmpty());
+}
+
+void tst_configmemories::clickOnSelectedOptionReopensDialog_data()
+{
+    QTest::addColumn<QString>("closedBy");
+    QTest::addColumn<int>("memory"); // the memory whose button ends selected
+    QTest::addColumn<int>("writeAlls");
+    QTest::newRow("Save") << "Save" << 4 << 0;
+    QTest::newRow("Load") << "Load" << 4 << 1;
+    // Cancel selects the current memory's button from code, which runs its
+    // click once; the dialog still ends hidden.
+    QTest::newRow("Cancel, memory 2 current") << "Cancel" << 2 << 0;
+}
+
+// After the dialog closes, the memory's button stays selected; the
+// engineer's click on it opens that memory's dialog again.
+void tst_configmemories::clickOnSelectedOptionReopensDialog()
+{
+    QFETCH(QString, closedBy);
+    QFETCH(int, memory);
+    QFETCH(int, writeAlls);
+
+    ConfigRun s;
+    s.putMemory(2, registerPattern(2));
+    s.putMemory(4, registerPattern(4));
+    s.panel().SetCurrentConfig(2);
+    s.option(4).click();
+    frmConfig &d = s.dialog();
+    QPushButton *button = closedBy == QLatin1String("Save")   ? d.cmdSave
+                          : closedBy == QLatin1String("Load") ? d.cmdLoad
+                                                              : d.CancelButton;
+    button->click();
+    QVERIFY(!d.isVisible());
+    QVERIFY(s.option(memory).value());
+    QCOMPARE(s.app->CurrentConfig, memory);
+    s.app->CurrentConfig = 0; // shows whether the click below runs
+    s.ts.evm.clearRecord();
+
+    OptionButton3D &option = s.option(memory);
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(4, option.height() / 2));
+
+    QVERIFY(d.isVisible());
+    QCOMPARE(s.app->CurrentConfig, memory);
+    QVERIFY(option.value());
+    QVERIFY(!s.app->ConfigClickBusy);
+    QCOMPARE(s.writeAllPresses.size(), writeAlls);
+    QVERIFY(s.ts.evm.transfers.isEmpty());
     QVERIFY(s.ts.boxes.shown.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "RegisterWindowFixture.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 
@@ -52,6 +53,8 @@ private slots:
     void rowControlsDoNotCount();
     void disabledRowsShowNothing();
     void bigButtonsDoNothing();
+    void bitNamesFitTheirButtons_data();
+    void bitNamesFitTheirButtons();
 };
 
 void TestRegisterDetail::followsThePointer_data()
@@ -148,6 +151,51 @@ void TestRegisterDetail::bigButtonsDoNothing()
     QCOMPARE(f.shownBits(MASK), 0xC0);
     QVERIFY(f.ts.boxes.shown.isEmpty());
     QVERIFY(f.transfers().isEmpty());
+}
+
+void TestRegisterDetail::bitNamesFitTheirButtons_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("design size") << 1.0;
+    QTest::newRow("grown") << 1.5;
+}
+
+// Every bit name shows in full on its big button: each line of the caption
+// as drawn, measured in the font it is drawn in, lies inside the button's
+// caption area, and the lines together are the name.
+void TestRegisterDetail::bitNamesFitTheirButtons()
+{
+    QFETCH(double, scale);
+    DetailFixture f;
+    f.show();
+    f.w().resize(qRound(f.w().width() * scale), qRound(f.w().height() * scale));
+    QCoreApplication::processEvents();
+
+    int names = 0;
+    for (qint16 reg = 0; reg < kRegisterCount; ++reg) {
+        f.w().panReg_MouseMove(reg);
+        for (int b = 0; b < 8; ++b) {
+            CommandButton3D *button = f.w().RegBig[size_t(b)];
+            const QString name = f.app.core.Regs[size_t(reg)].BitName[size_t(b)];
+            QCOMPARE(button->text(), name);
+            const CaptionLayout caption = button->captionLayout();
+            const QRect room = button->captionRect();
+            const QFontMetricsF fm(caption.font);
+            const QString where =
+                name + QStringLiteral(" drawn as ") + caption.lines.join(QLatin1Char('|'));
+            QVERIFY2(caption.lines.join(QLatin1Char(' ')) == name
+                         || caption.lines.join(QString()) == name,
+                     qPrintable(where));
+            QVERIFY2(caption.lines.size() <= 2, qPrintable(where));
+            QVERIFY(button->rect().contains(room));
+            QVERIFY2(caption.lines.size() * fm.lineSpacing() <= room.height(), qPrintable(where));
+            for (const QString &line : caption.lines)
+                QVERIFY2(fm.boundingRect(line).width() <= room.width(), qPrintable(where));
+            QCOMPARE(caption.font.family(), button->font().family());
+            ++names;
+        }
+    }
+    QCOMPARE(names, 104);
 }
 
 QTEST_MAIN(TestRegisterDetail)

@@ -2,6 +2,16 @@
 
 #include "core/Conversions.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+// The smallest font a fitted caption is drawn in.
+constexpr double kMinCaptionPoints = 5.0;
+
+} // namespace
+
 CommandButton3D::CommandButton3D(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
@@ -35,4 +45,44 @@ void CommandButton3D::applyColors()
                      .arg(colorFromValue(backColor_).name());
     }
     setStyleSheet(style);
+}
+
+void CommandButton3D::setCaptionFits(bool fits)
+{
+    captionFits_ = fits;
+    update();
+}
+
+QRect CommandButton3D::captionRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // Two pixels each side, so that no letter touches the border.
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    return contents.adjusted(2, 0, -2, 0);
+}
+
+CaptionLayout CommandButton3D::captionLayout() const
+{
+    if (!captionFits_)
+        return {{text()}, font()};
+    return fitCaption(text(), font(), captionRect().size(), kMinCaptionPoints);
+}
+
+void CommandButton3D::paintEvent(QPaintEvent *event)
+{
+    if (!captionFits_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const CaptionLayout caption = captionLayout();
+    painter.setFont(caption.font);
+    painter.setPen(foreColor_ >= 0 ? colorFromValue(foreColor_)
+                                   : option.palette.color(QPalette::ButtonText));
+    painter.drawText(captionRect(), Qt::AlignCenter, caption.lines.join(QLatin1Char('\n')));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/ClickHandler.h"
 
 #include <QPushButton>
@@ -25,8 +26,20 @@ public:
 
     int Tag = 0;
 
+    // A caption too long for the button goes on two lines or in a smaller
+    // font, so that it shows in full; off by default.
+    void setCaptionFits(bool fits);
+    // The caption as the button draws it, and the area it is drawn in.
+    // Without fitting, the caption is one line in the button's font.
+    CaptionLayout captionLayout() const;
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void applyColors();
+    bool captionFits_ = false;
     ClickHandler click_;
     int foreColor_ = -1;
     int backColor_ = -1;

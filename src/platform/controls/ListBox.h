@@ -4,11 +4,13 @@
 
 #include <QComboBox>
 
+class QItemSelection;
 class QWheelEvent;
 
-// A drop-down list. A user's choice runs its click handler, and so does
-// setting the selected index from code, also when that index is already
-// selected.
+// A drop-down list. A user's choice runs its click handler, whatever the
+// means: the pointer, the keys, or an assistive tool that picks an item of
+// the open list. So does setting the selected index from code, also when
+// that index is already selected.
 class ListBox : public QComboBox {
     Q_OBJECT
 public:
@@ -23,11 +25,16 @@ public:
     QString List(int index) const { return itemText(index); }
     QString Text() const { return currentText(); }
 
+    // Opens the list only while it is enabled: assistive tools reach a
+    // disabled list that the pointer cannot open.
+    void showPopup() override;
+
 protected:
     // Every choice goes to the chip at once: a wheel turn over a list the
     // user is not working in must not pick an item.
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void pickedInOpenList(const QItemSelection &selected);
     ClickHandler click_;
 };

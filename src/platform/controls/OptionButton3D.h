@@ -4,9 +4,10 @@
 
 #include <QRadioButton>
 
-// An option button. A user's selection runs its click handler when the
-// button was not selected; selecting it from code does the same. Clearing
-// it from code runs nothing.
+// An option button. A user's click runs its click handler, also on the
+// button already selected, whatever the means: the pointer, the keys or an
+// assistive tool's action. Selecting it from code runs the handler when the
+// button was not selected; clearing it from code runs nothing.
 class OptionButton3D : public QRadioButton {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
     // Colour of the caption: 24-bit, red in the low byte.
     void setForeColor(int value);
 
+protected:
+    void nextCheckState() override;
+
 private:
     ClickHandler click_;
+    bool clicking_ = false; // the selection changes as part of a click
 };

@@ -4,8 +4,10 @@
 
 #include <QSlider>
 
-// A slider. A user's move (drag, track click, keys) runs its scroll handler;
-// a value set from code runs nothing.
+// A slider. A user's move (drag, track click, keys, a value an assistive
+// tool sets) runs its scroll handler; a value set from code runs nothing.
+// While disabled it takes no value from a tool, as it takes none from the
+// pointer.
 class Slider : public QSlider {
     Q_OBJECT
 public:

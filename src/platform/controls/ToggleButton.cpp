@@ -6,7 +6,20 @@ ToggleButton::ToggleButton(const QString &caption, QWidget *parent) : QPushButto
 {
     setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
+    // A click runs the handler once it has drawn the new state.
     connect(this, &QPushButton::clicked, this, [this] { click_.run(); });
+    // An assistive tool's toggle action changes the state without a click.
+    connect(this, &QPushButton::toggled, this, [this] {
+        if (!clicking_)
+            click_.run();
+    });
+}
+
+void ToggleButton::nextCheckState()
+{
+    clicking_ = true;
+    QPushButton::nextCheckState();
+    clicking_ = false;
 }
 
 void ToggleButton::setValue(bool down)
