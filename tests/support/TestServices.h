@@ -52,6 +52,7 @@ public:
     bool pollingTimerEnabled() const override { return timerEnabled; }
     void setPollingTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void setStatusLabelVisible(bool visible) override { statusLabelVisible = visible; }
+    OperatingSystem operatingSystem() const override { return os; }
     void WritePrgReg(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits) override
     {
         rows.append({Reg, Value, StartBit, NBits});
@@ -66,6 +67,7 @@ public:
     int endProgramCalls = 0;
     bool timerEnabled = false;
     bool statusLabelVisible = false;
+    OperatingSystem os;
     QList<RowWrite> rows;
     QHash<int, QString> labels;
     QHash<int, QString> tooltips; // reg * 8 + bit
