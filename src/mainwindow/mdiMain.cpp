@@ -16,6 +16,7 @@
 #include "panel/DefaultValues.h"
 #include "panel/frmDisplay.h"
 #include "platform/ProgramExit.h"
+#include "platform/ScreenUnits.h"
 #include "platform/SettingsStore.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/ToggleButton.h"

@@ -5,7 +5,6 @@
 #include "auxiliary/frmAbout.h"
 #include "auxiliary/frmDisclaimer.h"
 #include "auxiliary/frmPassword.h"
-#include "core/Conversions.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/WindowFrame.h"
@@ -13,6 +12,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/PrinterDialogs.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 #include "registers/frmRegisters.h"
 

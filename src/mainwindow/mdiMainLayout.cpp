@@ -2,10 +2,10 @@
 #include "mainwindow/mdiMain.h"
 
 #include "app/App.h"
-#include "core/Conversions.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/WindowFrame.h"
 #include "panel/frmDisplay.h"
+#include "platform/ScreenUnits.h"
 
 #include <QDate>
 #include <QEvent>

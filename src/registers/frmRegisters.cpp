@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/Conversions.h"
 #include "platform/Resizer.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/OptionButton3D.h"
 #include "registers/RowDisplay.h"

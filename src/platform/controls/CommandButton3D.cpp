@@ -1,6 +1,6 @@
 #include "platform/controls/CommandButton3D.h"
 
-#include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 
 CommandButton3D::CommandButton3D(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
