@@ -1,6 +1,7 @@
 #include "app/AppHooks.h"
 
 #include "app/App.h"
+#include "mainwindow/cSystemInfo.h"
 #include "mainwindow/mdiMain.h"
 #include "panel/frmDisplay.h"
 #include "platform/ProgramExit.h"
@@ -44,6 +45,13 @@ void AppHooks::setStatusLabelVisible(bool visible)
 {
     if (app_.frmDisplay)
         app_.frmDisplay->lblNoEvm->setVisible(visible);
+}
+
+CoreHooks::OperatingSystem AppHooks::operatingSystem() const
+{
+    // A snapshot of its own, released at once.
+    const cSystemInfo info;
+    return {info.WinName(), info.WinVersion()};
 }
 
 void AppHooks::WritePrgReg(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits)

@@ -14,6 +14,7 @@ public:
     void setPollingTimerEnabled(bool enabled) override;
     void pollingStopped() override;
     void setStatusLabelVisible(bool visible) override;
+    OperatingSystem operatingSystem() const override;
     void WritePrgReg(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits) override;
     void setRegisterRowLabel(qint16 Reg, const QString &caption) override;
     void setBitButtonTooltip(qint16 Reg, qint16 Bit, const QString &tip) override;

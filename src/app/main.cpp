@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
 
     QtMessageBoxes messages;
     RealProgramExit exit;
-    QtSettingsStore settings;
+    QtSettingsStore settings(AppName);
     QtFileDialogs fileDialogs;
     QtPrinterDialogs printerDialogs;
     QtProgramLauncher launcher;

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "auxiliary/AboutText.h"
 #include "auxiliary/frmDisclaimer.h"
-#include "core/Conversions.h"
 #include "mainwindow/Artwork.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "auxiliary/frmDisclaimer.h"
 
 #include "app/App.h"
-#include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 
 #include <QFont>

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 
 #include <QCloseEvent>

@@ -1,18 +1,14 @@
 #include "core/EvmCore.h"
 
 #include "core/Conversions.h"
-#include "mainwindow/cSystemInfo.h"
 
 #include <QDate>
 #include <QTime>
 
 void EvmCore::OpenAppLog(const QString &FileName)
 {
-    QString osText;
-    {
-        cSystemInfo info;
-        osText = info.WinName() + QStringLiteral("  ") + info.WinVersion();
-    }
+    const CoreHooks::OperatingSystem os = hooks().operatingSystem();
+    const QString osText = os.WinName + QStringLiteral("  ") + os.WinVersion;
     QString name = FileName.isEmpty() ? QStringLiteral("\\Applog.txt") : FileName;
     if (!name.startsWith(QLatin1Char('\\')))
         name.prepend(QLatin1Char('\\'));

@@ -25,16 +25,6 @@ QString formatNumber(double value, const QString &pattern)
     return text;
 }
 
-QColor colorFromValue(int value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-int valueFromColor(const QColor &color)
-{
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
 QString shortDateText(const QDate &date)
 {
     return QLocale::system().toString(date, QLocale::ShortFormat);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 // Number texts. Some of the program's texts show a non-negative number with
@@ -27,30 +26,6 @@ inline QString registerNumberText(qint16 reg)
 // A number in a pattern such as "0", "0.00" or "0.000", with the user's
 // decimal separator. Halves round away from zero.
 QString formatNumber(double value, const QString &pattern);
-
-// 24-bit colour values with red in the low byte: 255 red, 65280 green,
-// 16711680 blue.
-QColor colorFromValue(int value);
-int valueFromColor(const QColor &color);
-
-namespace Colors {
-constexpr int Black = 0;
-constexpr int Red = 255;
-constexpr int Green = 65280;
-constexpr int Blue = 16711680;
-constexpr int White = 16777215;
-} // namespace Colors
-
-// Twips: 1440 to the inch, 15 to a pixel at 96 dpi.
-constexpr int kTwipsPerPixel = 15;
-inline int twipsToPixels(double twips)
-{
-    return int(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5));
-}
-inline double pixelsToTwips(int pixels)
-{
-    return pixels * double(kTwipsPerPixel);
-}
 
 // IIfValue: a copy of `a` when the condition holds, else of `b`; both are
 // evaluated by the caller.

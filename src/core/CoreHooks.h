@@ -23,6 +23,14 @@ public:
     // The control panel's status label.
     virtual void setStatusLabelVisible(bool visible) = 0;
 
+    // The host's operating system as the log header names it: the host
+    // information's name and version, looked up at the call.
+    struct OperatingSystem {
+        QString WinName;
+        QString WinVersion;
+    };
+    virtual OperatingSystem operatingSystem() const = 0;
+
     // The register window's row display and the row decorations that the
     // register table sets once at start-up.
     virtual void WritePrgReg(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits) = 0;

@@ -11,7 +11,8 @@
 namespace {
 
 // What the core does before a main window stands behind it: the end of the
-// program ends the process, the polling timer is a remembered flag.
+// program ends the process, the polling timer is a remembered flag, the
+// operating system has no name.
 class PlainHooks : public CoreHooks {
 public:
     explicit PlainHooks(ProgramExit *exit) : exit_(exit) {}
@@ -24,6 +25,8 @@ public:
     void setPollingTimerEnabled(bool enabled) override { timer_ = enabled; }
     void pollingStopped() override {}
     void setStatusLabelVisible(bool) override {}
+    // No host information without the windows above the core.
+    OperatingSystem operatingSystem() const override { return {}; }
     void WritePrgReg(qint16, qint16, qint16, qint16) override {}
     void setRegisterRowLabel(qint16, const QString &) override {}
     void setBitButtonTooltip(qint16, qint16, const QString &) override {}

@@ -109,8 +109,8 @@ Placement defaultPlacement(Input input, double screenHeight)
     input.mainWidth = kDefaultWidth;
     Placement p;
     p.layout = settle(input);
-    if (input.screenWidth - p.layout.mainWidth <= 0) {
-        input.mainWidth = input.screenWidth;
+    if (input.screenWidth - (p.layout.mainWidth + input.frameWidth) <= 0) {
+        input.mainWidth = input.screenWidth - input.frameWidth;
         input.mainHeight = p.layout.mainHeight;
         p.layout = settle(input);
         p.left = 0;
@@ -122,9 +122,11 @@ Placement defaultPlacement(Input input, double screenHeight)
     return p;
 }
 
-Tiling registerTiling(double screenWidth)
+Tiling registerTiling(double screenWidth, double mainFrameWidth, double registersFrameWidth)
 {
-    return {double(float(screenWidth) * 0.6f), double(float(screenWidth) * 0.4f)};
+    const double mainFrame = double(float(screenWidth) * 0.6f);
+    const double registersFrame = double(float(screenWidth) * 0.4f);
+    return {mainFrame - mainFrameWidth, registersFrame - registersFrameWidth};
 }
 
 } // namespace MainLayout

@@ -38,6 +38,9 @@ struct Input {
     std::function<void(double &width, double &height)> panelTakes;
     // Window sizes land on whole pixels of this many twips (0: exact).
     double twipsPerPixel = 15;
+    // What the window manager's frame adds to the window's width; 0 where
+    // no frame is known. The layout itself works on the inner width.
+    double frameWidth = 0;
 };
 
 struct Result {
@@ -69,7 +72,8 @@ Result pass(const Input &input);
 Result settle(Input input);
 
 // Default size and place: the window width the default asks for, settled,
-// and where the window goes.
+// and where the window's frame goes. When the window's frame is not
+// narrower than the screen, the frame takes the screen's width.
 struct Placement {
     Result layout;
     double left = 0;
@@ -77,13 +81,15 @@ struct Placement {
 };
 Placement defaultPlacement(Input input, double screenHeight);
 
-// The register-window command's tiling: the main window is asked for 60 %
-// of the screen width at (0, 0); the register window gets 40 % at the main
-// window's right edge.
+// The register-window command's tiling, counted on the windows' frames: the
+// main window's frame gets 60 % of the screen width at (0, 0), the register
+// window's frame 40 % at the main window's right edge. The widths are the
+// inner widths to ask for, each frame's share taken off.
 struct Tiling {
     double mainWidth = 0;
     double registersWidth = 0;
 };
-Tiling registerTiling(double screenWidth);
+Tiling registerTiling(double screenWidth, double mainFrameWidth = 0,
+                      double registersFrameWidth = 0);
 
 } // namespace MainLayout

@@ -10,17 +10,20 @@
 #include "core/frmUSB.h"
 #include "mainwindow/DefaultMainCommands.h"
 #include "mainwindow/StartupSettings.h"
+#include "mainwindow/WindowFrame.h"
 #include "mainwindow/cSystemInfo.h"
 #include "mainwindow/frmStartup.h"
 #include "panel/DefaultValues.h"
 #include "panel/frmDisplay.h"
 #include "platform/ProgramExit.h"
+#include "platform/ScreenUnits.h"
 #include "platform/SettingsStore.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/ToggleButton.h"
 #include "registers/frmRegisters.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +31,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 mdiMain::mdiMain(App &app, QWidget *parent)
     : QMainWindow(parent), app_(app), ownCommands_(std::make_unique<DefaultMainCommands>(app)),
@@ -243,6 +247,42 @@ void mdiMain::resizeEvent(QResizeEvent *event)
     MDIForm_Resize();
 }
 
+void mdiMain::noteNormalFrame()
+{
+    // Taken once, when the window system first shows the framed window in
+    // its normal state. The frame known right after a restore from
+    // maximised is still the maximised one (often without borders).
+    if (normalFrame_.isNull() && isNormalState() && WindowFrame::isKnown(*this))
+        normalFrame_ = WindowFrame::margins(*this);
+}
+
+QMargins mdiMain::normalFrame() const
+{
+    return normalFrame_.isNull() ? WindowFrame::margins(*this) : normalFrame_;
+}
+
+void mdiMain::restoreNormalState()
+{
+    // The window system answers a restore later, with the size and place the
+    // window had before; an answer that came after the placement would undo
+    // it. So the placement waits for that answer, or for a moment at most.
+    showNormal();
+    QWindow *window = windowHandle();
+    if (!window || !isVisible())
+        return;
+    QEventLoop answer;
+    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged,
+                         &QWindow::heightChanged})
+        connect(window, changed, &answer, &QEventLoop::quit);
+    QTimer::singleShot(500, &answer, &QEventLoop::quit);
+    answer.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool mdiMain::isNormalState() const
+{
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 void mdiMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -251,6 +291,8 @@ void mdiMain::showEvent(QShowEvent *event)
     if (placed_)
         return;
     placed_ = true;
+    // The frame is first known when the window system shows the window.
+    windowHandle()->installEventFilter(this);
     const QRect area = screen()->availableGeometry();
     const QSize outer = frameGeometry().size();
     move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
@@ -279,9 +321,9 @@ double mdiMain::screenWidthTwips() const
     return pixelsToTwips(screen()->geometry().width());
 }
 
-double mdiMain::screenHeightTwips() const
+QRect mdiMain::placementArea() const
 {
-    return pixelsToTwips(screen()->geometry().height());
+    return screen()->availableGeometry();
 }
 
 MainLayout::Input mdiMain::layoutInput() const

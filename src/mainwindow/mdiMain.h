@@ -3,6 +3,7 @@
 #include "mainwindow/MainLayout.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <memory>
 
 class App;
@@ -118,7 +119,15 @@ private:
     MainLayout::Input layoutInput() const;
     void applyLayout(const MainLayout::Result &layout);
     double screenWidthTwips() const;
-    double screenHeightTwips() const;
+    // Where the status-bar click and the tiling place the windows' frames.
+    QRect placementArea() const;
+    // The frame the window manager gives the window in its normal state.
+    QMargins normalFrame() const;
+    void noteNormalFrame();
+    bool isNormalState() const;
+    // Puts a maximised or minimised window in its normal state and lets the
+    // window system answer before the window is placed.
+    void restoreNormalState();
     void tileRegisterWindow();
     bool startHelpViewer(const QString &file);
 
@@ -131,6 +140,7 @@ private:
     qint16 scaledUnit_ = 0;
     bool applyingLayout_ = false;
     bool placed_ = false;
+    QMargins normalFrame_;
     QSize requestedSize_;
     QSize sizeBeforeRequest_;
     QString helpDialogFile_; // the common dialog's file name, kept between uses

@@ -5,13 +5,14 @@
 #include "auxiliary/frmAbout.h"
 #include "auxiliary/frmDisclaimer.h"
 #include "auxiliary/frmPassword.h"
-#include "core/Conversions.h"
 #include "mainwindow/Artwork.h"
 #include "mainwindow/MainCommands.h"
+#include "mainwindow/WindowFrame.h"
 #include "panel/frmDisplay.h"
 #include "platform/FileDialogs.h"
 #include "platform/PrinterDialogs.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 #include "registers/frmRegisters.h"
 
@@ -289,21 +290,36 @@ void mdiMain::mnuHelpHelp_Click()
 
 void mdiMain::tileRegisterWindow()
 {
-    frmRegisters &registers = *app_.frmRegisters;
-    registers.show();
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-        showNormal();
+    if (!isNormalState())
+        restoreNormalState();
 
-    const MainLayout::Tiling tiling = MainLayout::registerTiling(screenWidthTwips());
+    // Both windows are placed by their frames, which the window manager adds
+    // around what the program sizes. A register window not framed yet gets
+    // the frame the main window has.
+    frmRegisters &registers = *app_.frmRegisters;
+    const QMargins mainFrame = normalFrame();
+    const QMargins registersFrame =
+        WindowFrame::isKnown(registers) && !registers.isMaximized() && !registers.isMinimized()
+            ? WindowFrame::margins(registers)
+            : mainFrame;
+    const QRect area = placementArea();
+    const MainLayout::Tiling tiling = MainLayout::registerTiling(
+        pixelsToTwips(area.width()), pixelsToTwips(mainFrame.left() + mainFrame.right()),
+        pixelsToTwips(registersFrame.left() + registersFrame.right()));
+
     MainLayout::Input in = layoutInput();
     in.state = MainLayout::WindowState::Normal;
     in.mainWidth = tiling.mainWidth;
     applyLayout(MainLayout::settle(in));
-    move(0, 0);
+    WindowFrame::moveTo(*this, area.topLeft(), mainFrame);
 
-    // The register window sits at the main window's outer right edge.
-    registers.resize(twipsToPixels(tiling.registersWidth), registers.height());
-    registers.move(frameGeometry().width(), 0);
+    // The register window sits at the main window's outer right edge; it is
+    // placed before it shows, so that it never shows elsewhere first.
+    const int width = twipsToPixels(tiling.registersWidth);
+    registers.resize(width, frmRegisters::heightFor(width));
+    const int mainRight = area.left() + mainFrame.left() + this->width() + mainFrame.right();
+    WindowFrame::moveTo(registers, QPoint(mainRight, area.top()), registersFrame);
+    registers.show();
 }
 
 // ---- Help -----------------------------------------------------------------

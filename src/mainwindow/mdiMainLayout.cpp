@@ -2,9 +2,10 @@
 #include "mainwindow/mdiMain.h"
 
 #include "app/App.h"
-#include "core/Conversions.h"
 #include "mainwindow/Artwork.h"
+#include "mainwindow/WindowFrame.h"
 #include "panel/frmDisplay.h"
+#include "platform/ScreenUnits.h"
 
 #include <QDate>
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -122,6 +124,11 @@ void mdiMain::updateClock()
 
 bool mdiMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == static_cast<QObject *>(windowHandle())) {
+        if (event->type() == QEvent::Expose)
+            noteNormalFrame();
+        return QMainWindow::eventFilter(watched, event);
+    }
     const bool onStatusBar = watched == StatusBar1 || watched == statusPanel[1]
                              || watched == statusPanel[2] || watched == statusPanel[3];
     if (event->type() == QEvent::MouseMove) {
@@ -140,12 +147,19 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *event)
 void mdiMain::StatusBar1_PanelClick()
 {
     if (windowState() & Qt::WindowMaximized)
-        showNormal();
+        restoreNormalState();
+    // Placed by its frame, within the part of the screen that windows may
+    // take.
+    const QMargins frame = normalFrame();
+    const QRect area = placementArea();
     MainLayout::Input in = layoutInput();
     in.state = MainLayout::WindowState::Normal;
-    const MainLayout::Placement place = MainLayout::defaultPlacement(in, screenHeightTwips());
+    in.screenWidth = pixelsToTwips(area.width());
+    in.frameWidth = pixelsToTwips(frame.left() + frame.right());
+    const MainLayout::Placement place =
+        MainLayout::defaultPlacement(in, pixelsToTwips(area.height()));
     applyLayout(place.layout);
-    move(px(place.left), px(place.top));
+    WindowFrame::moveTo(*this, area.topLeft() + QPoint(px(place.left), px(place.top)), frame);
 }
 
 void mdiMain::applyLayout(const MainLayout::Result &layout)

@@ -4,7 +4,7 @@
 #include "panel/frmDisplay.h"
 
 #include "app/App.h"
-#include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ToggleButton.h"

@@ -3,12 +3,12 @@
 #include "panel/frmDisplay.h"
 
 #include "app/App.h"
-#include "core/Conversions.h"
 #include "panel/LedSection.h"
 #include "panel/LedTiming.h"
 #include "panel/PanelFields.h"
 #include "panel/WindowTimer.h"
 #include "platform/Lamp.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Slider.h"

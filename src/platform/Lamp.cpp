@@ -1,7 +1,7 @@
 #include "platform/Lamp.h"
 
-#include "core/Conversions.h"
 #include "platform/Resizer.h"
+#include "platform/ScreenUnits.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,6 +1,6 @@
 #include "platform/Resizer.h"
 
-#include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-// The per-user settings of the program: INI format, user scope, application
-// "QMX8134x Control Software". The program only reads them.
+// The per-user settings of the program: INI format, user scope, under the
+// program's application name. The program only reads them.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -12,7 +12,12 @@ public:
     virtual QVariant value(const QString &group, const QString &key) const = 0;
 };
 
+// The settings of the application named `application`.
 class QtSettingsStore : public SettingsStore {
 public:
+    explicit QtSettingsStore(const QString &application) : application_(application) {}
     QVariant value(const QString &group, const QString &key) const override;
+
+private:
+    QString application_;
 };

@@ -1,6 +1,7 @@
 #include "registers/RowDisplay.h"
 
 #include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/Conversions.h"
 #include "platform/Resizer.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/OptionButton3D.h"
 #include "registers/RowDisplay.h"
@@ -152,13 +153,18 @@ void frmRegisters::Form_Load()
     setWindowTitle(device + QStringLiteral(" Internal Registers"));
 }
 
+int frmRegisters::heightFor(int width)
+{
+    return qRound(kHeightPerWidth * float(width));
+}
+
 void frmRegisters::Form_Resize()
 {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     // On the client area: the frame belongs to the window manager, whose
     // borders Qt cannot set reliably.
-    const int wanted = qRound(kHeightPerWidth * float(width()));
+    const int wanted = heightFor(width());
     if (height() != wanted)
         resize(width(), wanted);
 }

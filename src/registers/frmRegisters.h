@@ -46,6 +46,8 @@ public:
 
     void Form_Load();
     void Form_Resize();
+    // The height the window keeps for an inner width in its normal state.
+    static int heightFor(int width);
     void optHex_Click();
     void optDecimal_Click();
 

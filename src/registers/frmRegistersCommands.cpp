@@ -8,6 +8,7 @@
 #include "core/frmUSB.h"
 #include "panel/frmDisplay.h"
 #include "platform/I2CAdapter.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 #include "registers/RegisterCommands.h"
 #include "registers/RowDisplay.h"

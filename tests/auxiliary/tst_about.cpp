@@ -4,7 +4,7 @@
 #include "auxiliary/AboutText.h"
 #include "auxiliary/frmAbout.h"
 #include "auxiliary/frmDisclaimer.h"
-#include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 
 #include <QTest>

@@ -16,6 +16,7 @@ const QByteArray kHeldMessage = " is held by another copy of this program; this 
 
 struct LogFixture {
     TestServices ts;
+    RecordingHooks hooks{ts.exit}; // outlives the core
     EvmCore core{ts.services()};
 
     LogFixture()
@@ -52,6 +53,7 @@ struct OtherCopy {
 class TestAppLog : public QObject {
     Q_OBJECT
 private slots:
+    void header_data();
     void header();
     void levelsAndIndentation_data();
     void levelsAndIndentation();
@@ -67,17 +69,35 @@ private slots:
     void killedWriterLeavesWholeLines();
 };
 
+void TestAppLog::header_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("line");
+    // Most names end in a blank of their own: three blanks before the version.
+    QTest::newRow("name ending in a blank") << "Windows XP " << "5.1 (Build 2600)"
+                                            << "Operating system = Windows XP   5.1 (Build 2600)";
+    QTest::newRow("Windows Unknown Version")
+        << "Windows Unknown Version" << "0.0 (Build 0)"
+        << "Operating system = Windows Unknown Version  0.0 (Build 0)";
+}
+
 void TestAppLog::header()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+    QFETCH(QString, line);
     LogFixture f;
+    // The host information comes from the windows above the core.
+    f.hooks.os = {name, version};
+    f.core.setHooks(&f.hooks);
     const QString dateBefore = shortDateText(QDate::currentDate());
     f.core.OpenAppLog(QString());
     const QStringList lines = f.ts.logLines();
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.at(0), QStringLiteral("QMX8134xEVM Controller Log File"));
     QCOMPARE(lines.at(1), QStringLiteral("Ver. 1.1.0115"));
-    // This host reports no Windows version: two blanks before the version.
-    QCOMPARE(lines.at(2), QStringLiteral("Operating system = Windows Unknown Version  0.0 (Build 0)"));
+    QCOMPARE(lines.at(2), line);
     QVERIFY2(lines.at(3).startsWith(dateBefore + QLatin1Char(' ')), qPrintable(lines.at(3)));
     QCOMPARE(lines.at(4), QString());
     QVERIFY(QFile::exists(f.ts.folder.filePath(QStringLiteral("Applog.txt"))));

@@ -34,6 +34,7 @@ private slots:
     void settlesOnThePixelGrid();
     void defaultPlacement_data();
     void defaultPlacement();
+    void registerTiling_data();
     void registerTiling();
 };
 
@@ -175,15 +176,26 @@ void tst_mainlayout::defaultPlacement_data()
 {
     QTest::addColumn<double>("screenWidth");
     QTest::addColumn<double>("screenHeight");
+    QTest::addColumn<double>("frameWidth");
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("top");
-    QTest::newRow("1280 x 1024") << 19200.0 << 15360.0 << 12330.0 << (19200.0 - 12330) / 2
+    QTest::newRow("1280 x 1024") << 19200.0 << 15360.0 << 0.0 << 12330.0 << (19200.0 - 12330) / 2
                                  << (15360.0 - 9247) / 2;
+    // The frame goes at the centred place; the inner width stays 12330.
+    QTest::newRow("1280 x 1024, framed") << 19200.0 << 15360.0 << 30.0 << 12330.0
+                                         << (19200.0 - 12330) / 2 << (15360.0 - 9247) / 2;
     // 12330 is wider than an 800 pixel screen: full width at the corner.
-    QTest::newRow("800 x 600") << 12000.0 << 9000.0 << 12000.0 << 0.0 << 0.0;
+    QTest::newRow("800 x 600") << 12000.0 << 9000.0 << 0.0 << 12000.0 << 0.0 << 0.0;
+    // The frame takes the screen's width, the inner width what is left.
+    QTest::newRow("800 x 600, framed") << 12000.0 << 9000.0 << 30.0 << 11970.0 << 0.0 << 0.0;
+    // One pixel wider than 12330: centred without a frame; with one the
+    // frame does not fit beside the screen's edges and takes its width.
+    QTest::newRow("823 pixels") << 12345.0 << 9000.0 << 0.0 << 12330.0 << 7.5
+                                << (9000.0 - 9247) / 2;
+    QTest::newRow("823 pixels, framed") << 12345.0 << 9000.0 << 30.0 << 12315.0 << 0.0 << 0.0;
     // Half of a wide screen is more than 12330; the centring still uses it.
-    QTest::newRow("1920 x 1080") << 28800.0 << 16200.0 << 14400.0 << (28800.0 - 12330) / 2
+    QTest::newRow("1920 x 1080") << 28800.0 << 16200.0 << 0.0 << 14400.0 << (28800.0 - 12330) / 2
                                  << (16200.0 - 9247) / 2;
 }
 
@@ -191,11 +203,13 @@ void tst_mainlayout::defaultPlacement()
 {
     QFETCH(double, screenWidth);
     QFETCH(double, screenHeight);
+    QFETCH(double, frameWidth);
     QFETCH(double, width);
     QFETCH(double, left);
     QFETCH(double, top);
     Input in = normalWindow(screenWidth, 9999);
     in.state = WindowState::Maximized;
+    in.frameWidth = frameWidth;
     const Placement p = MainLayout::defaultPlacement(in, screenHeight);
     QCOMPARE(p.layout.mainWidth, width);
     QCOMPARE(p.left, left);
@@ -204,11 +218,33 @@ void tst_mainlayout::defaultPlacement()
     QCOMPARE(p.layout.mainHeight, settle(normalWindow(screenWidth, width)).mainHeight);
 }
 
+void tst_mainlayout::registerTiling_data()
+{
+    QTest::addColumn<double>("screenWidth");
+    QTest::addColumn<double>("mainFrame");
+    QTest::addColumn<double>("registersFrame");
+    QTest::addColumn<double>("mainWidth");
+    QTest::addColumn<double>("registersWidth");
+    QTest::newRow("1280, no frames") << 19200.0 << 0.0 << 0.0 << 11520.0 << 7680.0;
+    // Borders of two pixels a window: the frames take 60 % and 40 %.
+    QTest::newRow("1280, framed") << 19200.0 << 30.0 << 30.0 << 11490.0 << 7650.0;
+    QTest::newRow("800, unequal frames") << 12000.0 << 30.0 << 60.0 << 7170.0 << 4740.0;
+}
+
 void tst_mainlayout::registerTiling()
 {
-    const Tiling t = MainLayout::registerTiling(19200);
-    QCOMPARE(t.mainWidth, 11520.0);
-    QCOMPARE(t.registersWidth, 7680.0);
+    QFETCH(double, screenWidth);
+    QFETCH(double, mainFrame);
+    QFETCH(double, registersFrame);
+    QFETCH(double, mainWidth);
+    QFETCH(double, registersWidth);
+    // To the twip: the shares are taken in single precision.
+    const Tiling t = MainLayout::registerTiling(screenWidth, mainFrame, registersFrame);
+    QCOMPARE(qRound(t.mainWidth), qRound(mainWidth));
+    QCOMPARE(qRound(t.registersWidth), qRound(registersWidth));
+    // Side by side, the two frames fill the screen's width.
+    QCOMPARE(qRound(t.mainWidth + mainFrame + t.registersWidth + registersFrame),
+             qRound(screenWidth));
 }
 
 QTEST_MAIN(tst_mainlayout)

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -111,7 +110,7 @@ private slots:
     void testModeAfterIgnore();
     void registerTiling_data();
     void registerTiling();
-    void statusBarHintsAndClick();
+    void statusBarHints();
 };
 
 void tst_menustoolbar::menuTree()
@@ -377,7 +376,6 @@ void tst_menustoolbar::registerTiling()
         s.main().showMaximized();
         QVERIFY(s.main().isMaximized());
     }
-    const int screenWidth = s.main().screen()->geometry().width();
     const qsizetype logMark = s.ts.logLines().size();
     if (fromMenu) {
         s.ts.boxes.expect(kNotice);
@@ -387,15 +385,11 @@ void tst_menustoolbar::registerTiling()
     }
     QVERIFY(s.ts.boxes.allShown());
 
+    // Where the two windows end up, once the window system has answered, is
+    // tst_windowplacement's to check.
     frmRegisters &registers = *s.app->frmRegisters;
     QVERIFY(registers.isVisible());
     QVERIFY(!s.main().isMaximized());
-    QCOMPARE(s.main().width(), qRound(screenWidth * 0.6));
-    QCOMPARE(s.main().pos(), QPoint(0, 0));
-    QCOMPARE(registers.width(), qRound(screenWidth * 0.4));
-    QCOMPARE(registers.pos(), QPoint(s.main().frameGeometry().width(), 0));
-    // The panel keeps its aspect at the new width.
-    QCOMPARE(s.app->frmDisplay->height(), qRound(s.main().width() * 0.6328125));
 
     // The toolbar shows every stored value on its row again; the menu does not.
     const QStringList rowLines = s.ts.logLines().mid(logMark).filter(QStringLiteral("Writing Prg Reg"));
@@ -406,7 +400,7 @@ void tst_menustoolbar::registerTiling()
     }
 }
 
-void tst_menustoolbar::statusBarHintsAndClick()
+void tst_menustoolbar::statusBarHints()
 {
     Recorded s;
     QLabel *hint = s.main().statusPanel[1];
@@ -419,17 +413,7 @@ void tst_menustoolbar::statusBarHintsAndClick()
     QCOMPARE(hint->text(), QStringLiteral("Click here to return to the default screen size."));
     mouse(s.main().imgQVBug, QEvent::MouseMove);
     QCOMPARE(hint->text(), QString());
-
-    // Default size and place: 12330 twips is wider than this screen, so the
-    // window takes the screen's width at its corner.
-    s.main().resize(s.main().width() - 40, s.main().height());
-    s.main().move(30, 30);
-    const QRect screen = s.main().screen()->geometry();
-    QVERIFY(screen.width() * 15 <= 12330);
-    mouse(hint, QEvent::MouseButtonPress);
-    mouse(hint, QEvent::MouseButtonRelease);
-    QCOMPARE(s.main().width(), screen.width());
-    QCOMPARE(s.main().pos(), QPoint(0, 0));
+    // The click's default size and place: tst_windowplacement.
 }
 
 QTEST_MAIN(tst_menustoolbar)

@@ -34,6 +34,22 @@ QString readLine(int reg, int value)
     return level3(QStringLiteral("   Reading EVM Reg %1 = %2 after read# 1").arg(reg).arg(value));
 }
 
+QString rowLine(int reg, int value)
+{
+    return level3(QStringLiteral("   Writing Prg Reg %1 = %2").arg(reg).arg(value));
+}
+
+// How often each register was read from the chip.
+QMap<int, int> readsPerRegister(const SimulatedEvm &evm)
+{
+    QMap<int, int> reads;
+    for (const SimulatedEvm::Transfer &t : evm.transfers) {
+        if (t.mode == I2CAdapter::ModeRead)
+            ++reads[t.reg];
+    }
+    return reads;
+}
+
 } // namespace
 
 class tst_startup : public QObject {
@@ -50,6 +66,9 @@ private slots:
     void noBoardContinue_data();
     void noBoardContinue();
     void noBoardEndsDuringLoad();
+    void firstReadFails_data();
+    void firstReadFails();
+    void fileExitWritesEndLine_data();
     void fileExitWritesEndLine();
     void closingTheWindowEnds();
 };
@@ -227,11 +246,16 @@ void tst_startup::noBoardContinue_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("detectionLine");
     QTest::addColumn<int>("reads");
-    QTest::newRow("no board") << false << kBoardQuestion
-                              << QStringLiteral("No JX5810 board detected...") << 0;
-    // REG_CTRL and CON_CTRL, five quiet attempts each.
-    QTest::newRow("board without EVM") << true << ExpectedBoxes::kEvmQuestion
-                                       << QStringLiteral("No EVM detected...") << 10;
+    QTest::addColumn<int>("debugLevel");
+    for (int level : {3, 0, -1}) {
+        QTest::addRow("no board, debug level %d", level)
+            << false << kBoardQuestion << QStringLiteral("No JX5810 board detected...") << 0
+            << level;
+        // REG_CTRL and CON_CTRL, five quiet attempts each.
+        QTest::addRow("board without EVM, debug level %d", level)
+            << true << ExpectedBoxes::kEvmQuestion << QStringLiteral("No EVM detected...") << 10
+            << level;
+    }
 }
 
 void tst_startup::noBoardContinue()
@@ -240,7 +264,9 @@ void tst_startup::noBoardContinue()
     QFETCH(QString, question);
     QFETCH(QString, detectionLine);
     QFETCH(int, reads);
+    QFETCH(int, debugLevel);
     StartedApp s;
+    s.ts.settings.values.insert(QStringLiteral("Debug/Level"), QString::number(debugLevel));
     s.ts.evm.boardPresent = boardPresent;
     s.ts.evm.chipPresent = false;
     s.ts.boxes.expect(question, MsgAnswer::Yes, MsgButtons::YesNo, kWarning);
@@ -254,11 +280,23 @@ void tst_startup::noBoardContinue()
     QCOMPARE(s.ts.evm.transfers.size(), reads);
     // The polling toggle is down as designed: the timer runs without EVM too.
     QVERIFY(s.app->frmDisplay->Timer1->isActive());
-    const QString missing = firstMissingInOrder(
-        s.ts.logLines(),
-        {detectionLine, QStringLiteral("   Program opened with no EVM found."), QString(), kStars});
+
+    // The detection's line is a level-0 line: written at debug level 0, and
+    // like every line after the header not at a negative one.
+    const QStringList lines = s.ts.logLines();
+    QCOMPARE(lines.contains(detectionLine), debugLevel >= 0);
+    QStringList expected;
+    if (debugLevel >= 0)
+        expected << detectionLine;
+    if (debugLevel >= 2)
+        expected << QStringLiteral("   Program opened with no EVM found.");
+    if (debugLevel >= 1)
+        expected << QString() << kStars;
+    const QString missing = firstMissingInOrder(lines, expected);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    QVERIFY(!s.ts.logLines().contains(level3(QStringLiteral("EVM board found and opened for access."))));
+    if (debugLevel < 0)
+        QCOMPARE(lines.size(), 5);
+    QVERIFY(!lines.contains(level3(QStringLiteral("EVM board found and opened for access."))));
 }
 
 void tst_startup::noBoardEndsDuringLoad()
@@ -284,9 +322,77 @@ void tst_startup::noBoardEndsDuringLoad()
     QCOMPARE(bytes.size(), s.ts.logBytes().size());
 }
 
+void tst_startup::firstReadFails_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("noEvm");
+    // VERSION does not answer: Read All asks and then ends there. Retry
+    // runs the detection again, and the start's second reading reads every
+    // register quietly: VERSION fails there too, without a box.
+    QTest::newRow("Retry") << int(MsgAnswer::Retry) << false;
+    // Ignore switches the traffic off: the second reading stops at once.
+    QTest::newRow("Ignore") << int(MsgAnswer::Ignore) << true;
+}
+
+void tst_startup::firstReadFails()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, noEvm);
+    StartedApp s;
+    s.ts.evm.failRegister(VERSION);
+    ExpectedBoxes::expectCommunicationError(s.ts.boxes, true, VERSION, MsgAnswer(answer));
+    s.start();
+
+    // That box and no other.
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.app->core.NoEVM, noEvm);
+    QVERIFY(s.main().mnuAnalysisTest->isEnabled());
+    QCOMPARE(s.app->core.Regs[VERSION].Value, qint16(-1));
+
+    // The second reading in the log: VERSION's row, then each further
+    // register read and shown, until the PGOODZ row takes the enables.
+    const QStringList lines = s.ts.logLines();
+    const qsizetype from = lines.indexOf(rowLine(VERSION, -1));
+    QVERIFY(from > lines.indexOf(level3(QStringLiteral("EVM board found and opened for access."))));
+    qsizetype to = from + 1;
+    while (to < lines.size() && !lines.at(to).contains(QStringLiteral("Reading Prg Reg 1 = ")))
+        ++to;
+    QStringList expected;
+    QMap<int, int> reads{{VERSION, 5}, {REG_CTRL, 1}};
+    if (!noEvm) {
+        // Nothing was written before: the chip holds its power-on values.
+        const SimulatedEvm poweredOn;
+        for (int r = 1; r < kRegisterCount; ++r) {
+            const int value = r == PGOODZ ? poweredOn.pgoodz() : poweredOn.chip[size_t(r)];
+            expected << readLine(r, value) << rowLine(r, value);
+        }
+        // Read All's five attempts and the quiet five; the detection after
+        // Retry reads REG_CTRL once more; the mask toggles read MASK.
+        for (int r = 1; r < kRegisterCount; ++r)
+            reads[r] = 1;
+        reads[VERSION] = 10;
+        reads[REG_CTRL] = 3;
+        reads[MASK] = 3;
+    }
+    QCOMPARE(lines.mid(from + 1, to - from - 1), expected);
+    QCOMPARE(readsPerRegister(s.ts.evm), reads);
+}
+
+void tst_startup::fileExitWritesEndLine_data()
+{
+    QTest::addColumn<int>("debugLevel");
+    // The end line is a level-0 line: written at debug level 0, and like
+    // every line after the header not at a negative one.
+    QTest::newRow("debug level 3") << 3;
+    QTest::newRow("debug level 0") << 0;
+    QTest::newRow("debug level -1") << -1;
+}
+
 void tst_startup::fileExitWritesEndLine()
 {
+    QFETCH(int, debugLevel);
     StartedApp s;
+    s.ts.settings.values.insert(QStringLiteral("Debug/Level"), QString::number(debugLevel));
     s.start();
     s.app->frmAbout->show();
     s.app->frmRegisters->show();
@@ -296,11 +402,18 @@ void tst_startup::fileExitWritesEndLine()
 
     QCOMPARE(s.ts.exit.calls, 1);
     const QStringList lines = s.ts.logLines();
-    QVERIFY(lines.size() >= 3);
-    QCOMPARE(lines.at(lines.size() - 3), QString());
-    QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("*** End ***"));
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}")).match(lines.last()).hasMatch(),
-             qPrintable(lines.last()));
+    if (debugLevel < 0) {
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.value(0), QStringLiteral("QMX8134xEVM Controller Log File"));
+    } else {
+        QVERIFY(lines.size() >= 3);
+        QCOMPARE(lines.at(lines.size() - 3), QString());
+        QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("*** End ***"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}"))
+                     .match(lines.last())
+                     .hasMatch(),
+                 qPrintable(lines.last()));
+    }
     QVERIFY(!s.app->core.appLogOpen());
     QVERIFY(!s.ts.evm.isOpen());
     QVERIFY(!s.app->frmAbout->isVisible());

@@ -6,6 +6,7 @@
 #include "core/frmUSB.h"
 #include "panel/DefaultValues.h"
 #include "panel/frmDisplay.h"
+#include "platform/ScreenUnits.h"
 #include "registers/frmRegisters.h"
 
 #include <memory>

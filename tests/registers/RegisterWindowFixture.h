@@ -6,6 +6,7 @@
 #include "core/frmUSB.h"
 #include "panel/DefaultValues.h"
 #include "panel/frmDisplay.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/OptionButton3D.h"
 #include "registers/frmRegisters.h"

@@ -1,6 +1,7 @@
 #include "TestServices.h"
 #include "app/App.h"
 #include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
 #include "platform/controls/OptionButton3D.h"
 #include "registers/frmRegisters.h"

@@ -53,6 +53,7 @@ public:
     void setPollingTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void pollingStopped() override { ++pollingStops; }
     void setStatusLabelVisible(bool visible) override { statusLabelVisible = visible; }
+    OperatingSystem operatingSystem() const override { return os; }
     void WritePrgReg(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits) override
     {
         rows.append({Reg, Value, StartBit, NBits});
@@ -68,6 +69,7 @@ public:
     bool timerEnabled = false;
     int pollingStops = 0;
     bool statusLabelVisible = false;
+    OperatingSystem os;
     QList<RowWrite> rows;
     QHash<int, QString> labels;
     QHash<int, QString> tooltips; // reg * 8 + bit

@@ -1,6 +1,6 @@
 #include "platform/controls/CommandButton3D.h"
 
-#include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

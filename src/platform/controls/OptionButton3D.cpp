@@ -1,6 +1,6 @@
 #include "platform/controls/OptionButton3D.h"
 
-#include "core/Conversions.h"
+#include "platform/ScreenUnits.h"
 #include "platform/controls/ControlAccessibility.h"
 
 #include <QSignalBlocker>

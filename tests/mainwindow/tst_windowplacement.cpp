@@ -1,0 +1,207 @@
+// Where the windows end up once the window system has answered: the
+// register-window tiling and the status bar's default size and place. Runs
+// on the offscreen platform and, under a window manager, on real frames.
+#include "StartedApp.h"
+
+#include "panel/frmDisplay.h"
+#include "platform/controls/CommandButton3D.h"
+#include "registers/frmRegisters.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+const QString kNotice = QStringLiteral(
+    "When using the register window AND the main display window, please be aware of the "
+    "possibility of 'Write Confusion'.\r"
+    "Whichever window is used to write to the EVM will cancel any new inputs in the other window "
+    "(for the register that is written to).\r"
+    "Both windows will be updated to the new EVM status after any write command.");
+
+// A window manager frames every window on X11 here (the tests run there
+// only under one); the offscreen platform has no frames.
+bool framesExpected()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool ready(QWidget *window)
+{
+    const bool framed = window->frameGeometry() != window->geometry();
+    return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed()
+           && (framed || !framesExpected());
+}
+
+// Lets the window system answer: waits until every window is exposed,
+// framed where frames are expected, and has kept its place and size for a
+// while.
+bool settle(const QList<QWidget *> &windows)
+{
+    QList<QRect> last;
+    int steady = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        QTest::qWait(20);
+        QList<QRect> now;
+        bool allReady = true;
+        for (QWidget *window : windows) {
+            now << window->frameGeometry() << window->geometry();
+            allReady = allReady && ready(window);
+        }
+        steady = allReady && now == last ? steady + 1 : 0;
+        last = now;
+        if (steady >= 8)
+            return true;
+    }
+    return false;
+}
+
+// A started program whose main window the window system has placed.
+struct Placed : StartedApp {
+    Placed() { start(); }
+    bool settled() { return settle({&main()}); }
+    bool maximise()
+    {
+        main().showMaximized();
+        return settle({&main()}) && main().isMaximized();
+    }
+    QRect area() { return main().screen()->availableGeometry(); }
+};
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class tst_windowplacement : public QObject {
+    Q_OBJECT
+private slots:
+    void registerTiling_data();
+    void registerTiling();
+    void statusBarClick_data();
+    void statusBarClick();
+};
+
+void tst_windowplacement::registerTiling_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("afterClose");
+    // The first tiling shows the register window for the first time: no
+    // frame of its own is known yet.
+    QTest::newRow("menu") << true << false << false;
+    QTest::newRow("menu, maximised") << true << true << false;
+    QTest::newRow("toolbar") << false << false << false;
+    QTest::newRow("menu, after Close Form") << true << false << true;
+}
+
+void tst_windowplacement::registerTiling()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(bool, maximised);
+    QFETCH(bool, afterClose);
+    Placed s;
+    QVERIFY(s.settled());
+    frmRegisters &registers = *s.app->frmRegisters;
+    const auto tile = [&] {
+        if (fromMenu) {
+            s.ts.boxes.expect(kNotice);
+            s.main().mnuAnalysisReg->trigger();
+        } else {
+            s.main().Toolbar1_ButtonClick(QStringLiteral("Registers"));
+        }
+        QVERIFY(s.ts.boxes.allShown());
+    };
+    if (afterClose) {
+        tile();
+        QVERIFY(settle({&s.main(), &registers}));
+        QTest::mouseClick(registers.cmdClose, Qt::LeftButton);
+        QVERIFY(!registers.isVisible());
+        registers.move(registers.pos() + QPoint(40, 40));
+        s.main().move(s.main().pos() + QPoint(30, 30));
+        QVERIFY(s.settled());
+    }
+    if (maximised)
+        QVERIFY(s.maximise());
+
+    tile();
+    QVERIFY(settle({&s.main(), &registers}));
+
+    const QRect area = s.area();
+    const QRect mainFrame = s.main().frameGeometry();
+    const QRect registersFrame = registers.frameGeometry();
+    const QString seen = describe(mainFrame) + QStringLiteral(" and ") + describe(registersFrame);
+    QVERIFY(!s.main().isMaximized());
+    QVERIFY2(area.contains(mainFrame) && area.contains(registersFrame), qPrintable(seen));
+    QCOMPARE(mainFrame.topLeft(), area.topLeft());
+    QCOMPARE(registersFrame.topLeft(), QPoint(mainFrame.right() + 1, area.top()));
+    // The split is counted on the frames.
+    QCOMPARE(mainFrame.width(), qRound(area.width() * 0.6));
+    QCOMPARE(registersFrame.width(), qRound(area.width() * 0.4));
+    // The panel keeps its aspect and the register window its height, both
+    // on the inner areas.
+    QCOMPARE(s.app->frmDisplay->height(), qRound(s.main().width() * 0.6328125));
+    QCOMPARE(registers.height(), qRound(registers.width() * 1.06272f));
+}
+
+void tst_windowplacement::statusBarClick_data()
+{
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("maximised");
+    // 12330 twips (822 pixels) is narrower than a wide screen: the window is
+    // centred by the constants 12330 and 9247; on a narrower one its frame
+    // takes the screen's width at the corner.
+    QTest::newRow("centred") << true << false;
+    QTest::newRow("centred, maximised") << true << true;
+    QTest::newRow("screen width") << false << false;
+    QTest::newRow("screen width, maximised") << false << true;
+}
+
+void tst_windowplacement::statusBarClick()
+{
+    QFETCH(bool, centred);
+    QFETCH(bool, maximised);
+    Placed s;
+    QVERIFY(s.settled());
+    const QRect area = s.area();
+    const int frameWidth = s.main().frameGeometry().width() - s.main().width();
+    const int defaultFrameWidth = 822 + frameWidth;
+    if (centred != (area.width() > defaultFrameWidth))
+        QSKIP("This screen shows the status-bar click's other branch.");
+
+    if (maximised) {
+        QVERIFY(s.maximise());
+    } else {
+        s.main().resize(s.main().width() - 40, s.main().height());
+        s.main().move(area.topLeft() + QPoint(30, 30));
+        QVERIFY(s.settled());
+    }
+    QTest::mouseClick(s.main().statusPanel[1], Qt::LeftButton);
+    QVERIFY(s.settled());
+
+    const QRect mainFrame = s.main().frameGeometry();
+    QVERIFY(!s.main().isMaximized());
+    if (centred) {
+        const int left = qRound((area.width() * 15 - 12330) / 2.0 / 15);
+        const int top = qRound((area.height() * 15 - 9247) / 2.0 / 15);
+        QCOMPARE(s.main().width(), 822);
+        QCOMPARE(mainFrame.topLeft(), area.topLeft() + QPoint(left, top));
+        QVERIFY2(area.contains(mainFrame), qPrintable(describe(mainFrame)));
+    } else {
+        QCOMPARE(mainFrame.topLeft(), area.topLeft());
+        QCOMPARE(mainFrame.width(), area.width());
+    }
+    QCOMPARE(s.app->frmDisplay->height(), qRound(s.main().width() * 0.6328125));
+}
+
+QTEST_MAIN(tst_windowplacement)
+#include "tst_windowplacement.moc"
