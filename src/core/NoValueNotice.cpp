@@ -5,6 +5,8 @@
 
 #include "core/Conversions.h"
 
+#include <QStringList>
+
 #include <exception>
 
 // -1 is no byte the chip could take: sending it, or bits merged into it,
