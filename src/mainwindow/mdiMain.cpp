@@ -252,8 +252,25 @@ void mdiMain::noteNormalFrame()
     // Taken once, when the window system first shows the framed window in
     // its normal state. The frame known right after a restore from
     // maximised is still the maximised one (often without borders).
-    if (normalFrame_.isNull() && isNormalState() && WindowFrame::isKnown(*this))
-        normalFrame_ = WindowFrame::margins(*this);
+    if (!normalFrame_.isNull() || !isNormalState() || !WindowFrame::isKnown(*this))
+        return;
+    normalFrame_ = WindowFrame::margins(*this);
+    // The first centring could not count the title bar and borders: on a
+    // small screen they would stand above its top edge.
+    centreOnScreen(normalFrame_);
+}
+
+// The frame, `frame` around the inner area, in the middle of the screen's
+// free area, or at its top-left edge where it does not fit.
+void mdiMain::centreOnScreen(const QMargins &frame)
+{
+    const QRect area = placementArea();
+    const QSize outer = size().grownBy(frame);
+    WindowFrame::moveTo(*this,
+                        area.topLeft()
+                            + QPoint(std::max(0, (area.width() - outer.width()) / 2),
+                                     std::max(0, (area.height() - outer.height()) / 2)),
+                        frame);
 }
 
 QMargins mdiMain::normalFrame() const
@@ -291,12 +308,10 @@ void mdiMain::showEvent(QShowEvent *event)
     if (placed_)
         return;
     placed_ = true;
-    // The frame is first known when the window system shows the window.
+    // The frame is first known when the window system shows the window;
+    // the window is centred again then.
     windowHandle()->installEventFilter(this);
-    const QRect area = screen()->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    centreOnScreen(WindowFrame::margins(*this));
 }
 
 void mdiMain::changeEvent(QEvent *event)

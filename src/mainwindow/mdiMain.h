@@ -124,6 +124,7 @@ private:
     // The frame the window manager gives the window in its normal state.
     QMargins normalFrame() const;
     void noteNormalFrame();
+    void centreOnScreen(const QMargins &frame);
     bool isNormalState() const;
     // Puts a maximised or minimised window in its normal state and lets the
     // window system answer before the window is placed.

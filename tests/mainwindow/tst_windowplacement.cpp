@@ -85,11 +85,30 @@ QString describe(const QRect &r)
 class tst_windowplacement : public QObject {
     Q_OBJECT
 private slots:
+    void startupCentresTheFrame();
     void registerTiling_data();
     void registerTiling();
     void statusBarClick_data();
     void statusBarClick();
 };
+
+// The main window opens in the middle of the screen's free area, title bar
+// and borders counted; where it is too big for the screen its frame starts
+// at the area's edge, never above or left of it.
+void tst_windowplacement::startupCentresTheFrame()
+{
+    Placed s;
+    QVERIFY(s.settled());
+    const QRect area = s.area();
+    const QRect frame = s.main().frameGeometry();
+    const QString seen = describe(frame) + QStringLiteral(" in ") + describe(area);
+    QVERIFY2(frame.top() >= area.top() && frame.left() >= area.left(), qPrintable(seen));
+    const QPoint offset = frame.topLeft() - area.topLeft();
+    QVERIFY2(qAbs(offset.x() - std::max(0, (area.width() - frame.width()) / 2)) <= 1,
+             qPrintable(seen));
+    QVERIFY2(qAbs(offset.y() - std::max(0, (area.height() - frame.height()) / 2)) <= 1,
+             qPrintable(seen));
+}
 
 void tst_windowplacement::registerTiling_data()
 {
