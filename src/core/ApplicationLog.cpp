@@ -43,6 +43,3 @@ void EvmCore::CloseAppLog()
     log_.close();
 }
 
-void EvmCore::SettleAppLog()
-{
-}

@@ -2,7 +2,6 @@
 
 #include "core/Conversions.h"
 
-
 void EvmCore::WriteEVMBits(qint16 Reg, qint16 StartBit, qint16 NBits, qint16 Value)
 {
     if (Reg < 0 || Reg >= kRegisterCount) {

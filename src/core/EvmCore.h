@@ -104,9 +104,6 @@ public:
     // Whether a line of that level would be written (saves building it).
     bool logs(qint16 Level) const { return Level <= DebugLevel && log_.isOpen(); }
     void CloseAppLog();
-    // For a program that ends without closing its log. Every line is in the
-    // file when WriteLog returns, so there is nothing left to do.
-    void SettleAppLog();
     bool appLogOpen() const { return log_.isOpen(); }
 
     MsgAnswer box(const QString &text, MsgButtons buttons = MsgButtons::OK,

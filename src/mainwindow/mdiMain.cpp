@@ -202,13 +202,10 @@ void mdiMain::EndProgram()
 {
     EvmCore &core = app_.core;
     // An end during the start-up, before the window was ever laid out,
-    // leaves the log as it is.
+    // leaves the log as it is: every line is already in the file.
     if (scaledUnit_ != 0) {
         core.WriteLog(QStringLiteral("\r\n*** End ***\r\n") + timeText(QTime::currentTime()), 0);
         core.CloseAppLog();
-    } else {
-        // The process ends at once; the log must still end with its last line.
-        core.SettleAppLog();
     }
     unload(app_.frmAbout);
     unload(app_.frmConfig);
