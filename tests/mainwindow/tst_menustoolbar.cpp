@@ -72,12 +72,6 @@ QAction *toolbarButton(mdiMain &main, const QString &key)
     return nullptr;
 }
 
-const QString kNotice = QStringLiteral(
-    "When using the register window AND the main display window, please be aware of the "
-    "possibility of 'Write Confusion'.\r"
-    "Whichever window is used to write to the EVM will cancel any new inputs in the other window "
-    "(for the register that is written to).\r"
-    "Both windows will be updated to the new EVM status after any write command.");
 const QString kHelpQuestion =
     QStringLiteral("Could not locate help file.\rDo you want to try to find it?");
 
@@ -378,7 +372,7 @@ void tst_menustoolbar::registerTiling()
     }
     const qsizetype logMark = s.ts.logLines().size();
     if (fromMenu) {
-        s.ts.boxes.expect(kNotice);
+        s.ts.boxes.expect(ExpectedBoxes::kWriteConfusion);
         s.main().mnuAnalysisReg->trigger();
     } else {
         toolbarButton(s.main(), QStringLiteral("Registers"))->trigger();

@@ -1,6 +1,7 @@
 // Where the windows end up once the window system has answered: the
 // register-window tiling and the status bar's default size and place. Runs
 // on the offscreen platform and, under a window manager, on real frames.
+#include "ExpectedBoxes.h"
 #include "StartedApp.h"
 
 #include "panel/frmDisplay.h"
@@ -16,13 +17,6 @@
 #include <QWindow>
 
 namespace {
-
-const QString kNotice = QStringLiteral(
-    "When using the register window AND the main display window, please be aware of the "
-    "possibility of 'Write Confusion'.\r"
-    "Whichever window is used to write to the EVM will cancel any new inputs in the other window "
-    "(for the register that is written to).\r"
-    "Both windows will be updated to the new EVM status after any write command.");
 
 // A window manager frames every window on X11 here (the tests run there
 // only under one); the offscreen platform has no frames.
@@ -133,7 +127,7 @@ void tst_windowplacement::registerTiling()
     frmRegisters &registers = *s.app->frmRegisters;
     const auto tile = [&] {
         if (fromMenu) {
-            s.ts.boxes.expect(kNotice);
+            s.ts.boxes.expect(ExpectedBoxes::kWriteConfusion);
             s.main().mnuAnalysisReg->trigger();
         } else {
             s.main().Toolbar1_ButtonClick(QStringLiteral("Registers"));

@@ -2,8 +2,8 @@
 
 #include "ScriptedMessageBoxes.h"
 
-// The core's boxes, word for word, as the tests of every subsystem expect
-// them.
+// The boxes that the tests of several subsystems or files expect, word for
+// word.
 namespace ExpectedBoxes {
 
 inline const QString kWarningTitle = QStringLiteral("Warning...");
@@ -21,6 +21,14 @@ inline const QString kEvmQuestion = QStringLiteral(
 inline const QString kLowVin = QStringLiteral(
     "Vin is too low to read registers. The program will have to be re-started\r"
     "and the voltage increased in order to re-gain control of the EVM.");
+
+// The register-window command's notice, before the tiling from the menu.
+inline const QString kWriteConfusion = QStringLiteral(
+    "When using the register window AND the main display window, please be aware of the "
+    "possibility of 'Write Confusion'.\r"
+    "Whichever window is used to write to the EVM will cancel any new inputs in the other window "
+    "(for the register that is written to).\r"
+    "Both windows will be updated to the new EVM status after any write command.");
 
 inline QString communicationError(bool reading, int reg)
 {
