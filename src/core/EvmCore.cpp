@@ -78,39 +78,55 @@ bool EvmCore::attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state)
     qint16 reg = Reg;
     const bool failed = usb().Hk47mRW1.AdapterI2CByte(mode, EvmAddress, reg, data) != 0;
     if (failed) {
-        // The polling timer is switched off at the first failed attempt,
-        // before any box can let a tick in; Retry puts back what it was.
-        if (state.count == 1)
+        // The polling timer is switched off at the first failed attempt of
+        // the call, before any box can let a tick in; Retry puts back what
+        // it was then.
+        if (!state.failedOnce)
             state.timerWasEnabled = hooks().pollingTimerEnabled();
+        state.failedOnce = true;
         hooks().setPollingTimerEnabled(false);
-    } else if (state.count > 1) {
-        // A success after failed attempts leaves the timer off.
-        reportStoppedPolling(state.timerWasEnabled);
     }
     return failed;
 }
 
+// Up to five attempts back to back, no pause between them; true when one
+// got through. A read lands straight in the table, and a failed one leaves
+// -1 there; a write sends the stored value.
+bool EvmCore::fiveAttempts(qint32 mode, qint16 Reg, Attempts &state)
+{
+    state.count = 0;
+    while (state.count < 5) {
+        if (mode == I2CAdapter::ModeRead) {
+            const bool failed = attempt(mode, Reg, Regs[size_t(Reg)].Value, state);
+            if (!failed && Reg == PGOODZ)
+                chipPgoodz_ = Regs[PGOODZ].Value;
+            if (!failed)
+                return true;
+        } else {
+            qint16 data = Regs[size_t(Reg)].Value;
+            if (!attempt(mode, Reg, data, state))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The Polling switch must not go on showing a polling that a failure
 // stopped; Retry may have put the timer back, so ask the timer itself.
-void EvmCore::reportStoppedPolling(bool timerWasEnabled)
+void EvmCore::reportStoppedPolling(const Attempts &state)
 {
-    if (timerWasEnabled && !hooks().pollingTimerEnabled())
+    if (state.failedOnce && state.timerWasEnabled && !hooks().pollingTimerEnabled())
         hooks().pollingStopped();
 }
 
-// Only a PGOODZ byte that the chip itself gave can tell of a low supply.
-// Whatever else the table holds there (the power-on default, the -1 of a
-// failed read, a value loaded or typed) is no reading: a lost connection
-// must not be taken for a power failure.
-void EvmCore::notePgoodzRead(qint16 Reg, bool succeeded)
+// Only a PGOODZ byte that the chip itself gave can tell of a low supply, and
+// the last one it gave still tells it when the chip then stops answering (a
+// brown-out). Whatever else enters the table there (the power-on default,
+// the -1 of a failed read, a value loaded or typed) is no reading: a lost
+// connection must not be taken for a power failure.
+bool EvmCore::chipReportsPowerFail() const
 {
-    if (Reg == PGOODZ)
-        chipPgoodz_ = succeeded ? std::optional<qint16>(Regs[PGOODZ].Value) : std::nullopt;
-}
-
-bool EvmCore::chipReportsPowerFail()
-{
-    return chipPgoodz_ == Regs[PGOODZ].Value && ReadBit(PGOODZ, 7) == 1;
+    return chipPgoodz_ && (*chipPgoodz_ & 0x80) != 0;
 }
 
 void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
@@ -123,27 +139,22 @@ void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
         return;
 
     Attempts state;
-    bool failed = false;
-    do {
-        // A read lands straight in the table; a failed one leaves -1 there.
-        failed = attempt(I2CAdapter::ModeRead, Reg, Regs[size_t(Reg)].Value, state);
-        notePgoodzRead(Reg, !failed);
-        if (failed && state.count >= 5 && chipReportsPowerFail() && !Loading) {
+    while (!fiveAttempts(I2CAdapter::ModeRead, Reg, state)) {
+        if (chipReportsPowerFail() && !Loading) {
             box(QStringLiteral("Vin is too low to read registers. The program will have to be "
                                "re-started\rand the voltage increased in order to re-gain "
                                "control of the EVM."));
             break;
         }
-        if (failed && state.count >= 5) {
-            WriteLog(QStringLiteral("Register ") + plainNumber(Reg) + QStringLiteral(" reading error."), 3);
-            if (Quiet)
-                break;
-            communicationFailure(Reg, Direction::Read, state.timerWasEnabled);
+        WriteLog(QStringLiteral("Register ") + plainNumber(Reg) + QStringLiteral(" reading error."), 3);
+        if (Quiet)
+            break;
+        if (!communicationFailure(Reg, Direction::Read, state.timerWasEnabled)) {
+            reportStoppedPolling(state);
             return;
         }
-    } while (failed);
-    if (failed)
-        reportStoppedPolling(state.timerWasEnabled);
+    }
+    reportStoppedPolling(state);
 
     WriteLog(LogLine(3)
                  .put("   Reading EVM Reg ")
@@ -170,22 +181,20 @@ void EvmCore::WriteEVM(qint16 Reg)
     }
 
     Attempts state;
-    bool failed = false;
-    do {
-        qint16 data = Regs[size_t(Reg)].Value;
-        failed = attempt(I2CAdapter::ModeWrite, Reg, data, state);
-        if (failed && state.count >= 5) {
-            WriteLog(QStringLiteral("Error writing to register ") + signedNumber(Reg) + QLatin1Char('.'), 3);
-            communicationFailure(Reg, Direction::Write, state.timerWasEnabled);
+    while (!fiveAttempts(I2CAdapter::ModeWrite, Reg, state)) {
+        WriteLog(QStringLiteral("Error writing to register ") + signedNumber(Reg) + QLatin1Char('.'), 3);
+        if (!communicationFailure(Reg, Direction::Write, state.timerWasEnabled)) {
+            reportStoppedPolling(state);
             return;
         }
-    } while (failed);
+    }
+    reportStoppedPolling(state);
 
     WriteLog(
         LogLine(3).put("   Writing EVM Reg ").plain(Reg).put(" = ").plain(Regs[size_t(Reg)].Value));
 }
 
-void EvmCore::communicationFailure(qint16 Reg, Direction direction, bool timerWasEnabled)
+bool EvmCore::communicationFailure(qint16 Reg, Direction direction, bool timerWasEnabled)
 {
     const QString first = direction == Direction::Read
                               ? QStringLiteral("Communication error reading register ")
@@ -200,22 +209,39 @@ void EvmCore::communicationFailure(qint16 Reg, Direction direction, bool timerWa
 
     NoEVM = true;
     usb().Hk47mRW1.AdapterClose();
-    switch (answer) {
-    case MsgAnswer::Abort:
+    if (answer == MsgAnswer::Abort) {
         hooks().EndProgram();
-        return;
-    case MsgAnswer::Retry:
+        return false;
+    }
+    if (answer == MsgAnswer::Retry) {
         NoEVM = false;
         hooks().setStatusLabelVisible(false);
         hooks().setPollingTimerEnabled(timerWasEnabled);
-        DetectHardware(REG_CTRL, CON_CTRL);
-        break;
-    default: // Ignore
-        Regs[size_t(Reg)].Value = -1;
-        hooks().setStatusLabelVisible(true);
-        break;
+        redetect();
+        // Found again: the access that failed is made once more. Otherwise
+        // the engineer chose to go on without the board or the EVM, which
+        // ends the access as Ignore does.
+        if (!NoEVM)
+            return true;
+        hooks().setPollingTimerEnabled(false);
     }
-    reportStoppedPolling(timerWasEnabled);
+    // Ignore: what the chip holds there is unknown now.
+    Regs[size_t(Reg)].Value = -1;
+    hooks().setStatusLabelVisible(true);
+    return false;
+}
+
+// The detection's reads only tell whether the EVM answers: a value waiting
+// to go to the chip (a recall, Write All, a field merge) must not be
+// replaced by the chip's byte, nor by the -1 of a read that failed.
+void EvmCore::redetect()
+{
+    std::array<qint16, kRegisterCount> values;
+    for (size_t r = 0; r < values.size(); ++r)
+        values[r] = Regs[r].Value;
+    DetectHardware(REG_CTRL, CON_CTRL);
+    for (size_t r = 0; r < values.size(); ++r)
+        Regs[r].Value = values[r];
 }
 
 qint32 EvmCore::readRegisterOnce(qint16 Reg)
@@ -224,7 +250,8 @@ qint32 EvmCore::readRegisterOnce(qint16 Reg)
     qint16 &value = Regs[size_t(Reg)].Value;
     const qint32 status =
         usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeRead, EvmAddress, reg, value);
-    notePgoodzRead(Reg, status == 0);
+    if (status == 0 && Reg == PGOODZ)
+        chipPgoodz_ = value;
     return status;
 }
 

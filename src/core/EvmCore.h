@@ -111,20 +111,23 @@ public:
 
 private:
     enum class Direction { Read, Write };
-    void communicationFailure(qint16 Reg, Direction direction, bool timerWasEnabled);
     struct Attempts {
-        qint16 count = 0;
+        qint16 count = 0;             // attempts of the present round of five
+        bool failedOnce = false;      // some attempt of the call failed
         bool timerWasEnabled = false; // the polling timer before the first failure
     };
     // One transfer through the adapter; true when it failed.
     bool attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state);
-    void reportStoppedPolling(bool timerWasEnabled);
+    bool fiveAttempts(qint32 mode, qint16 Reg, Attempts &state);
+    // Asks Abort, Retry or Ignore and acts on the answer; true when the
+    // failed access is to be made again.
+    bool communicationFailure(qint16 Reg, Direction direction, bool timerWasEnabled);
+    void redetect();
+    void reportStoppedPolling(const Attempts &state);
 
-    // The last PGOODZ byte the chip gave; none before the first read of it
-    // and after a failed one.
+    // The last PGOODZ byte the chip gave; none before its first reading.
     std::optional<qint16> chipPgoodz_;
-    void notePgoodzRead(qint16 Reg, bool succeeded);
-    bool chipReportsPowerFail();
+    bool chipReportsPowerFail() const;
 
     Services services_;
     std::unique_ptr<CoreHooks> plainHooks_;

@@ -37,6 +37,7 @@ void SimulatedEvm::clearFailures()
     failNext_ = 0;
     failRegister_ = -1;
     failAll_ = false;
+    failWhen = nullptr;
 }
 
 void SimulatedEvm::clearRecord()
@@ -70,12 +71,14 @@ qint32 SimulatedEvm::AdapterClose()
     return 0;
 }
 
-bool SimulatedEvm::transferFails(qint16 deviceAddress, qint16 reg)
+bool SimulatedEvm::transferFails(qint32 mode, qint16 deviceAddress, qint16 reg)
 {
     if (failNext_ > 0) {
         --failNext_;
         return true;
     }
+    if (failWhen && failWhen(mode, reg))
+        return true;
     return failAll_ || reg == failRegister_ || !open_ || !boardPresent || !chipPresent
            || deviceAddress != kDeviceAddress || reg < 0 || reg > 12;
 }
@@ -85,14 +88,14 @@ qint32 SimulatedEvm::AdapterI2CByte(qint32 mode, qint16 deviceAddress, qint16 &r
 {
     qint32 status = 0;
     if (mode == ModeRead) {
-        if (transferFails(deviceAddress, reg)) {
+        if (transferFails(mode, deviceAddress, reg)) {
             data = -1;
             status = 1;
         } else {
             data = reg == kPgoodz ? pgoodz() : chip[size_t(reg)];
         }
     } else if (mode == ModeWrite) {
-        if (transferFails(deviceAddress, reg) || data < 0 || data > 255) {
+        if (transferFails(mode, deviceAddress, reg) || data < 0 || data > 255) {
             status = 1;
         } else if (reg > kPgoodz) {
             chip[size_t(reg)] = quint8(data);

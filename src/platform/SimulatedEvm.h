@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <array>
+#include <functional>
 
 // The simulated EVM: a JX5810 interface board and, behind it, a QMX8134x
 // chip, both of which can be present or absent.
@@ -22,7 +23,7 @@
 // - A write carries a 16-bit data word; one outside 0..255 is refused with a
 //   non-zero status and nothing is stored.
 // - Failure switches: the next N transfers, every transfer of one register,
-//   or every transfer from now on.
+//   every transfer from now on, or those a test's rule picks.
 // - Every transfer is recorded (mode, register, data, status) for the tests.
 class SimulatedEvm : public I2CAdapter {
 public:
@@ -53,6 +54,8 @@ public:
     void failNextTransfers(int n) { failNext_ = n; }
     void failRegister(int reg) { failRegister_ = reg; }
     void failFromNow() { failAll_ = true; }
+    // Fails each transfer for which the rule says so (mode, register).
+    std::function<bool(qint32 mode, qint16 reg)> failWhen;
     void clearFailures();
 
     // What happened. The benchmark switches the record off.
@@ -71,7 +74,7 @@ public:
                           qint16 &data) override;
 
 private:
-    bool transferFails(qint16 deviceAddress, qint16 reg);
+    bool transferFails(qint32 mode, qint16 deviceAddress, qint16 reg);
 
     bool open_ = false;
     int failNext_ = 0;

@@ -30,6 +30,8 @@ private slots:
     void fiveFailedReads();
     void communicationDialog_data();
     void communicationDialog();
+    void retryMakesTheAccessAgain_data();
+    void retryMakesTheAccessAgain();
     void badRegister_data();
     void badRegister();
     void switchedOff_data();
@@ -157,21 +159,24 @@ void TestRegisterAccess::failureWithPollingOffReportsNothing()
 }
 
 // What PGOODZ holds when the read fails: the power-on default, a byte the
-// chip gave (through ReadEVM or the register window's single read, maybe
-// followed by a failed one), or a value put there by something else, such
-// as a configuration load.
+// chip gave (through ReadEVM or the register window's single read), maybe
+// followed by a failed read of it, another reading or a value put there by
+// something else, such as a configuration load.
 enum class Pgoodz {
     Default,
     ChipGood,
     ChipFail,
     RowReadFail,
     ChipFailThenFF,
+    ChipGoodThen80,
     ChipFailThenNoRead,
+    ChipFailThenGood,
     Put80,
 };
 
 // What ends the failed read: the low-input-voltage notice, nothing (a quiet
-// read), or the communication-error dialog with its answer.
+// read), or the communication-error dialog with its answer. After Retry
+// the chip answers again.
 enum class Ending { Notice, Quiet, Ignore, Retry };
 
 void TestRegisterAccess::fiveFailedReads_data()
@@ -193,21 +198,27 @@ void TestRegisterAccess::fiveFailedReads_data()
     row("REG_CTRL loud, power fail read", 3, false, false, ChipFail, Notice);
     row("REG_CTRL quiet, power fail read, loading", 3, true, true, ChipFail, Quiet);
     row("REG_CTRL quiet, power fail by row Read", 3, true, false, RowReadFail, Notice);
-    row("REG_CTRL quiet, power fail read, then FF put", 3, true, false, ChipFailThenFF, Quiet);
+    row("REG_CTRL quiet, power fail read, then FF put", 3, true, false, ChipFailThenFF, Notice);
+    row("REG_CTRL quiet, power good read, then 80 put", 3, true, false, ChipGoodThen80, Quiet);
     row("REG_CTRL quiet, power fail read, then row Read failed", 3, true, false,
-        ChipFailThenNoRead, Quiet);
+        ChipFailThenNoRead, Notice);
+    row("REG_CTRL quiet, power fail read, then power good read", 3, true, false,
+        ChipFailThenGood, Quiet);
     row("REG_CTRL quiet, 80 put, never read", 3, true, false, Put80, Quiet);
     row("REG_CTRL loud, 80 put, never read, Ignore", 3, false, false, Put80, Ignore);
+    row("REG_CTRL loud, power good read, Retry", 3, false, false, ChipGood, Retry);
     row("PGOODZ quiet, never read", 1, true, false, Default, Quiet);
-    row("PGOODZ quiet, power fail read", 1, true, false, ChipFail, Quiet);
+    row("PGOODZ quiet, power good read", 1, true, false, ChipGood, Quiet);
+    row("PGOODZ quiet, power fail read (brown-out)", 1, true, false, ChipFail, Notice);
+    row("PGOODZ loud, power fail read (brown-out)", 1, false, false, ChipFail, Notice);
+    row("PGOODZ quiet, power fail read, loading", 1, true, true, ChipFail, Quiet);
     row("PGOODZ loud, never read, Ignore", 1, false, false, Default, Ignore);
-    row("PGOODZ loud, power fail read, Ignore", 1, false, false, ChipFail, Ignore);
-    row("PGOODZ loud, power fail read, Retry", 1, false, false, ChipFail, Retry);
+    row("PGOODZ loud, power good read, Retry", 1, false, false, ChipGood, Retry);
 }
 
-// The low-input-voltage notice needs a power-fail bit that the chip itself
-// reported; a lost connection, whose failed read leaves -1 in PGOODZ, ends
-// as any other failed read.
+// The low-input-voltage notice follows the last PGOODZ byte that the chip
+// itself gave, kept through failed reads (of PGOODZ too); a lost connection
+// after a good reading, or a value put there, ends as any other failed read.
 void TestRegisterAccess::fiveFailedReads()
 {
     QFETCH(int, failing);
@@ -216,26 +227,34 @@ void TestRegisterAccess::fiveFailedReads()
     QFETCH(Pgoodz, pgoodz);
     QFETCH(Ending, ending);
     CoreFixture f;
-    f.ts.evm.powerFail = pgoodz != Pgoodz::ChipGood;
+    using enum Pgoodz;
+    const bool chipFails = pgoodz != ChipGood && pgoodz != ChipGoodThen80;
+    f.ts.evm.powerFail = chipFails;
     switch (pgoodz) {
-    case Pgoodz::Default:
+    case Default:
         break;
-    case Pgoodz::Put80:
+    case Put80:
         f.core.Regs[PGOODZ].Value = 0x80;
         break;
-    case Pgoodz::RowReadFail:
+    case RowReadFail:
         QCOMPARE(f.core.readRegisterOnce(PGOODZ), 0);
         break;
     default:
         f.core.ReadEVM(PGOODZ, true);
         break;
     }
-    QCOMPARE(f.core.Regs[PGOODZ].Value >= 0x80, pgoodz != Pgoodz::ChipGood);
-    if (pgoodz == Pgoodz::ChipFailThenFF)
+    QCOMPARE(f.core.Regs[PGOODZ].Value >= 0x80, chipFails);
+    if (pgoodz == ChipFailThenFF)
         f.core.Regs[PGOODZ].Value = 0xFF;
-    if (pgoodz == Pgoodz::ChipFailThenNoRead) {
+    if (pgoodz == ChipGoodThen80)
+        f.core.Regs[PGOODZ].Value = 0x80;
+    if (pgoodz == ChipFailThenNoRead) {
         f.ts.evm.failNextTransfers(1);
         QVERIFY(f.core.readRegisterOnce(PGOODZ) != 0);
+    }
+    if (pgoodz == ChipFailThenGood) {
+        f.ts.evm.powerFail = false;
+        f.core.ReadEVM(PGOODZ, true);
     }
     f.core.Loading = loading;
     f.ts.evm.clearRecord();
@@ -245,18 +264,22 @@ void TestRegisterAccess::fiveFailedReads()
         f.ts.boxes.expect(kLowVin);
     if (ending == Ending::Ignore)
         expectCommunicationError(f.ts.boxes, true, failing, MsgAnswer::Ignore);
-    if (ending == Ending::Retry)
+    if (ending == Ending::Retry) {
         expectCommunicationError(f.ts.boxes, true, failing, MsgAnswer::Retry);
+        f.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &) { f.ts.evm.clearFailures(); };
+    }
 
     f.core.ReadEVM(qint16(failing), quiet);
 
     QVERIFY(f.ts.boxes.allShown());
     QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
     QList<Transfer> expectedTransfers = reads(qint16(failing), 5, -1, 1);
-    if (ending == Ending::Retry) // the detection reads REG_CTRL again
-        expectedTransfers << Transfer{I2CAdapter::ModeRead, REG_CTRL, 255, 0};
+    const qint16 answered = failing == PGOODZ ? qint16(f.ts.evm.pgoodz()) : qint16(0xFF);
+    if (ending == Ending::Retry) // the detection reads REG_CTRL, then the read is made again
+        expectedTransfers << Transfer{I2CAdapter::ModeRead, REG_CTRL, 255, 0}
+                          << Transfer{I2CAdapter::ModeRead, qint16(failing), answered, 0};
     QCOMPARE(f.ts.evm.transfers, expectedTransfers);
-    QCOMPARE(f.core.Regs[size_t(failing)].Value, qint16(-1));
+    QCOMPARE(f.core.Regs[size_t(failing)].Value, ending == Ending::Retry ? answered : qint16(-1));
     const QString failureLine = QStringLiteral("      Register ") + QString::number(failing)
                                 + QStringLiteral(" reading error.");
     const QString closingLine = QStringLiteral("         Reading EVM Reg ")
@@ -267,6 +290,11 @@ void TestRegisterAccess::fiveFailedReads()
     if (ending == Ending::Notice || ending == Ending::Quiet)
         expectedLog << closingLine;
     QCOMPARE(f.newLogLines().mid(0, expectedLog.size()), expectedLog);
+    if (ending == Ending::Retry)
+        QCOMPARE(f.newLogLines().last(), QStringLiteral("         Reading EVM Reg ")
+                                             + QString::number(failing) + QStringLiteral(" = ")
+                                             + QString::number(answered)
+                                             + QStringLiteral(" after read# 1"));
     QCOMPARE(f.core.NoEVM, ending == Ending::Ignore);
     QCOMPARE(f.ts.evm.isOpen(), ending != Ending::Ignore);
     // Polling stays stopped, and the panel is told so, unless Retry put it back.
@@ -293,6 +321,7 @@ void TestRegisterAccess::communicationDialog()
     CoreFixture f;
     f.core.Regs[PGOODZ].Value = 0; // no low-input-voltage notice
     f.core.Regs[CON_CTRL2].Value = 0x41;
+    f.core.Regs[REG_CTRL].Value = 0x2A; // the chip holds FFh
     f.hooks.statusLabelVisible = answer == int(MsgAnswer::Retry);
     f.ts.evm.failNextTransfers(5);
     expectCommunicationError(f.ts.boxes, reading, CON_CTRL2, MsgAnswer(answer));
@@ -329,16 +358,21 @@ void TestRegisterAccess::communicationDialog()
         break;
     case MsgAnswer::Retry: {
         QVERIFY(!ended);
-        // The detection ran again: the adapter is open and REG_CTRL was read.
+        // The detection ran again: the adapter is open and REG_CTRL was read,
+        // into no register of the table; then the access was made again.
         QVERIFY(!f.core.NoEVM);
         QVERIFY(!f.hooks.statusLabelVisible);
         QVERIFY(f.hooks.timerEnabled);
         QCOMPARE(f.hooks.pollingStops, 0);
         QVERIFY(f.ts.evm.isOpen());
-        QCOMPARE(f.ts.evm.transfers.size(), 6);
-        QCOMPARE(f.ts.evm.transfers.last(), (Transfer{I2CAdapter::ModeRead, REG_CTRL, 255, 0}));
-        // The failed register is not tried again in this call.
-        QCOMPARE(f.core.Regs[CON_CTRL2].Value, qint16(reading ? -1 : 0x41));
+        QCOMPARE(f.ts.evm.transfers.size(), 7);
+        QCOMPARE(f.ts.evm.transfers.at(5), (Transfer{I2CAdapter::ModeRead, REG_CTRL, 255, 0}));
+        QCOMPARE(f.ts.evm.transfers.at(6),
+                 (Transfer{reading ? I2CAdapter::ModeRead : I2CAdapter::ModeWrite, CON_CTRL2,
+                           qint16(reading ? 0x00 : 0x41), 0}));
+        QCOMPARE(f.core.Regs[CON_CTRL2].Value, qint16(reading ? 0x00 : 0x41));
+        QCOMPARE(f.core.Regs[REG_CTRL].Value, qint16(0x2A));
+        QCOMPARE(f.ts.evm.chip[CON_CTRL2], quint8(reading ? 0x00 : 0x41));
         break;
     }
     default:
@@ -355,6 +389,111 @@ void TestRegisterAccess::communicationDialog()
         QVERIFY(f.ts.evm.transfers.isEmpty());
         break;
     }
+}
+
+// How the detection that Retry runs ends, and how the access then fares.
+enum class Redetection { Answers, RegCtrlFails, EvmSilent, NoBoard };
+enum class SecondRound { Succeeds, FailsIgnore, None };
+
+void TestRegisterAccess::retryMakesTheAccessAgain_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<Redetection>("detection");
+    QTest::addColumn<SecondRound>("second");
+    using enum Redetection;
+    using enum SecondRound;
+    for (const bool reading : {true, false}) {
+        const char *what = reading ? "read" : "write";
+        QTest::addRow("%s, EVM answers, access done", what) << reading << Answers << Succeeds;
+        QTest::addRow("%s, REG_CTRL silent, CON_CTRL answers, access done", what)
+            << reading << RegCtrlFails << Succeeds;
+        QTest::addRow("%s, EVM answers, access fails again, Ignore", what)
+            << reading << Answers << FailsIgnore;
+        QTest::addRow("%s, EVM silent, go on without it", what) << reading << EvmSilent << None;
+        QTest::addRow("%s, no board, go on without it", what) << reading << NoBoard << None;
+    }
+}
+
+// After Retry the detection looks for the board and the EVM, leaving the
+// register table as it found it, and the access that failed is made again
+// with its five attempts; where the engineer chose to go on without the
+// hardware, the command goes on as after Ignore.
+void TestRegisterAccess::retryMakesTheAccessAgain()
+{
+    QFETCH(bool, reading);
+    QFETCH(Redetection, detection);
+    QFETCH(SecondRound, second);
+    CoreFixture f;
+    f.core.Regs[REG_CTRL].Value = 0x2A; // values waiting to go out: the chip holds FFh, B0h
+    f.core.Regs[CON_CTRL].Value = 0x9A;
+    f.core.Regs[CON_CTRL2].Value = 0x41;
+    f.ts.evm.chip[CON_CTRL2] = 0x00;
+    const qint32 mode = reading ? I2CAdapter::ModeRead : I2CAdapter::ModeWrite;
+    const qint16 sent = reading ? qint16(-1) : qint16(0x41);
+    f.ts.evm.failNextTransfers(5);
+    expectCommunicationError(f.ts.boxes, reading, CON_CTRL2, MsgAnswer::Retry);
+    int boxesShown = 0;
+    f.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &) {
+        if (boxesShown++ > 0)
+            return;
+        switch (detection) {
+        case Redetection::Answers:
+            break;
+        case Redetection::RegCtrlFails:
+            f.ts.evm.failNextTransfers(5);
+            break;
+        case Redetection::EvmSilent:
+            f.ts.evm.failNextTransfers(10);
+            break;
+        case Redetection::NoBoard:
+            f.ts.evm.boardPresent = false;
+            break;
+        }
+        if (second == SecondRound::FailsIgnore)
+            f.ts.evm.failRegister(CON_CTRL2);
+    };
+    if (detection == Redetection::EvmSilent)
+        f.ts.boxes.expect(kEvmQuestion, MsgAnswer::Yes, MsgButtons::YesNo, kWarningTitle);
+    if (detection == Redetection::NoBoard)
+        f.ts.boxes.expect(kBoardQuestion, MsgAnswer::Yes, MsgButtons::YesNo, kWarningTitle);
+    if (second == SecondRound::FailsIgnore)
+        expectCommunicationError(f.ts.boxes, reading, CON_CTRL2, MsgAnswer::Ignore);
+
+    if (reading)
+        f.core.ReadEVM(CON_CTRL2, false);
+    else
+        f.core.WriteEVM(CON_CTRL2);
+
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QList<Transfer> expected(5, Transfer{mode, CON_CTRL2, sent, 1});
+    if (detection == Redetection::RegCtrlFails || detection == Redetection::EvmSilent)
+        expected << reads(REG_CTRL, 5, -1, 1);
+    if (detection == Redetection::EvmSilent)
+        expected << reads(CON_CTRL, 5, -1, 1);
+    if (detection == Redetection::Answers)
+        expected << Transfer{I2CAdapter::ModeRead, REG_CTRL, 0xFF, 0};
+    if (detection == Redetection::RegCtrlFails)
+        expected << Transfer{I2CAdapter::ModeRead, CON_CTRL, 0xB0, 0};
+    if (second == SecondRound::Succeeds)
+        expected << Transfer{mode, CON_CTRL2, qint16(reading ? 0x00 : 0x41), 0};
+    if (second == SecondRound::FailsIgnore)
+        expected << QList<Transfer>(5, Transfer{mode, CON_CTRL2, sent, 1});
+    QCOMPARE(f.ts.evm.transfers, expected);
+
+    // The detection's reads took nothing into the table.
+    QCOMPARE(f.core.Regs[REG_CTRL].Value, qint16(0x2A));
+    QCOMPARE(f.core.Regs[CON_CTRL].Value, qint16(0x9A));
+    const bool done = second == SecondRound::Succeeds;
+    QCOMPARE(f.core.Regs[CON_CTRL2].Value, done ? qint16(reading ? 0x00 : 0x41) : qint16(-1));
+    QCOMPARE(f.ts.evm.chip[CON_CTRL2], quint8(done && !reading ? 0x41 : 0x00));
+    QCOMPARE(f.core.NoEVM, !done);
+    QCOMPARE(f.hooks.statusLabelVisible, !done);
+    // The timer went back on with Retry; a later failure stops it again, and
+    // going on without the hardware leaves it off as Ignore does. The panel
+    // hears of every stop.
+    QCOMPARE(f.hooks.timerEnabled, done && detection == Redetection::Answers);
+    QCOMPARE(f.hooks.pollingStops > 0, !f.hooks.timerEnabled);
 }
 
 void TestRegisterAccess::badRegister_data()
@@ -427,7 +566,6 @@ void TestRegisterAccess::noValueIsNotWritten_data()
 {
     QTest::addColumn<QString>("before"); // how CON_CTRL2 came to hold no value
     QTest::newRow("quiet read failed") << "quiet read failed";
-    QTest::newRow("read failed, Retry") << "read failed, Retry";
     QTest::newRow("read failed, low-voltage notice") << "read failed, low-voltage notice";
     QTest::newRow("stored so (a memory or file)") << "stored so";
 }
@@ -446,9 +584,6 @@ void TestRegisterAccess::noValueIsNotWritten()
     f.ts.evm.failRegister(CON_CTRL2);
     if (before == QLatin1String("quiet read failed")) {
         f.core.ReadEVM(CON_CTRL2, true);
-    } else if (before == QLatin1String("read failed, Retry")) {
-        expectCommunicationError(f.ts.boxes, true, CON_CTRL2, MsgAnswer::Retry);
-        f.core.ReadEVM(CON_CTRL2, false);
     } else if (before.contains(QLatin1String("notice"))) {
         f.ts.boxes.expect(kLowVin);
         f.core.ReadEVM(CON_CTRL2, false);

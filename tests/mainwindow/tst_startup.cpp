@@ -326,11 +326,13 @@ void tst_startup::firstReadFails_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("noEvm");
-    // VERSION does not answer: Read All asks and then ends there. Retry
-    // runs the detection again, and the start's second reading reads every
-    // register quietly: VERSION fails there too, without a box.
+    // VERSION does not answer: Read All asks. Retry runs the detection
+    // again and reads VERSION once more, which now answers, and Read All
+    // goes on; the start's second reading reads every register quietly:
+    // VERSION fails there again, without a box, and the reading goes on.
     QTest::newRow("Retry") << int(MsgAnswer::Retry) << false;
-    // Ignore switches the traffic off: the second reading stops at once.
+    // Ignore switches the traffic off: Read All ends there, and the second
+    // reading stops at once.
     QTest::newRow("Ignore") << int(MsgAnswer::Ignore) << true;
 }
 
@@ -341,6 +343,11 @@ void tst_startup::firstReadFails()
     StartedApp s;
     s.ts.evm.failRegister(VERSION);
     ExpectedBoxes::expectCommunicationError(s.ts.boxes, true, VERSION, MsgAnswer(answer));
+    int versionReads = 0;
+    s.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &) {
+        s.ts.evm.clearFailures();
+        s.ts.evm.failWhen = [&](qint32, qint16 reg) { return reg == VERSION && ++versionReads > 1; };
+    };
     s.start();
 
     // That box and no other.
@@ -352,7 +359,7 @@ void tst_startup::firstReadFails()
     // The second reading in the log: VERSION's row, then each further
     // register read and shown, until the PGOODZ row takes the enables.
     const QStringList lines = s.ts.logLines();
-    const qsizetype from = lines.indexOf(rowLine(VERSION, -1));
+    const qsizetype from = lines.lastIndexOf(rowLine(VERSION, -1));
     QVERIFY(from > lines.indexOf(level3(QStringLiteral("EVM board found and opened for access."))));
     qsizetype to = from + 1;
     while (to < lines.size() && !lines.at(to).contains(QStringLiteral("Reading Prg Reg 1 = ")))
@@ -360,19 +367,22 @@ void tst_startup::firstReadFails()
     QStringList expected;
     QMap<int, int> reads{{VERSION, 5}, {REG_CTRL, 1}};
     if (!noEvm) {
-        // Nothing was written before: the chip holds its power-on values.
-        const SimulatedEvm poweredOn;
+        // The chip holds its power-on values but for CON_CTRL2's bit 7,
+        // which the panel refresh after Read All set.
+        SimulatedEvm poweredOn;
+        poweredOn.chip[CON_CTRL2] |= 0x80;
         for (int r = 1; r < kRegisterCount; ++r) {
             const int value = r == PGOODZ ? poweredOn.pgoodz() : poweredOn.chip[size_t(r)];
             expected << readLine(r, value) << rowLine(r, value);
         }
-        // Read All's five attempts and the quiet five; the detection after
-        // Retry reads REG_CTRL once more; the mask toggles read MASK.
+        // Read All's five attempts, its one more after Retry and the quiet
+        // five; the detection after Retry reads REG_CTRL once more; the
+        // mask toggles read MASK.
         for (int r = 1; r < kRegisterCount; ++r)
-            reads[r] = 1;
-        reads[VERSION] = 10;
-        reads[REG_CTRL] = 3;
-        reads[MASK] = 3;
+            reads[r] = 2;
+        reads[VERSION] = 11;
+        reads[REG_CTRL] = 4;
+        reads[MASK] = 4;
     }
     QCOMPARE(lines.mid(from + 1, to - from - 1), expected);
     QCOMPARE(readsPerRegister(s.ts.evm), reads);

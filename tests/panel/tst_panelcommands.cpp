@@ -214,8 +214,8 @@ void TestPanelCommands::writeAllSkipsNoValue_data()
 
     QTest::newRow("polling tick, REG_CTRL, quiet read")
         << "polling tick" << QList<int>{REG_CTRL} << ExpectedBoxes::noValueNotice("03h (REG_CTRL)");
-    QTest::newRow("LDO1 Read, LDO_CTRL, Retry")
-        << "LDO1 Read, Retry" << QList<int>{LDO_CTRL}
+    QTest::newRow("LDO1 Read, LDO_CTRL, low-voltage notice")
+        << "LDO1 Read, low-voltage notice" << QList<int>{LDO_CTRL}
         << ExpectedBoxes::noValueNotice("08h (LDO_CTRL)");
     QTest::newRow("stored so, CON_CTRL2 and DEFCORE")
         << "stored" << QList<int>{CON_CTRL2, DEFCORE}
@@ -243,13 +243,18 @@ void TestPanelCommands::writeAllSkipsNoValue()
         evm.chip[size_t(r)] = 0;
     }
     evm.chip[REG_CTRL] = 0xFF;
-    regs[PGOODZ].Value = 0x00; // no power fail: a failed read asks what to do
+    if (how == QLatin1String("LDO1 Read, low-voltage notice")) {
+        // A read failing after the chip reported a power failure: the notice,
+        // with traffic left on.
+        evm.powerFail = true;
+        f.app.core.ReadEVM(PGOODZ, true);
+        f.ts.boxes.expect(ExpectedBoxes::kLowVin);
+    }
     for (int r : noValue)
         evm.failRegister(r);
     if (how == QLatin1String("polling tick")) {
         d.Timer1_Timer();
-    } else if (how == QLatin1String("LDO1 Read, Retry")) {
-        ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, LDO_CTRL, MsgAnswer::Retry);
+    } else if (how == QLatin1String("LDO1 Read, low-voltage notice")) {
         d.cmdReadLDO1->click();
     } else {
         for (int r : noValue)
@@ -474,7 +479,7 @@ void TestPanelCommands::failedAccessShowsPollingOff_data()
     QTest::addColumn<bool>("tick"); // else the panel's Read DCDC2
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<bool>("powerFailRead"); // a tick read a power failure before
-    QTest::addColumn<QString>("box");        // "notice", "Ignore", "Retry" or none
+    QTest::addColumn<QString>("box"); // "notice", "two notices", "Ignore", "Retry" or none
     QTest::addColumn<QList<int>>("reads");
     QTest::addColumn<bool>("pollingLeftOn");
 
@@ -483,20 +488,21 @@ void TestPanelCommands::failedAccessShowsPollingOff_data()
     using enum Failure;
     QTest::newRow("tick, link lost") << true << LinkLost << false << QString()
                                      << fivePgoodz + fiveRegCtrl << false;
-    // Once two low-input-voltage notices: a lost link is no low supply.
+    // A brown-out: the chip reported a power failure, then stopped
+    // answering. Each of the two reads gives the low-input-voltage notice.
     QTest::newRow("tick, link lost after a power-fail reading")
-        << true << LinkLost << true << QString() << fivePgoodz + fiveRegCtrl << false;
+        << true << LinkLost << true << "two notices" << fivePgoodz + fiveRegCtrl << false;
     QTest::newRow("tick, REG_CTRL fails after a power-fail reading")
         << true << RegCtrl << true << "notice" << QList<int>{PGOODZ} + fiveRegCtrl << false;
     QTest::newRow("tick, one glitch") << true << Glitch << false << QString()
                                       << QList<int>{PGOODZ, PGOODZ, REG_CTRL} << false;
     QTest::newRow("Read DCDC2, REG_CTRL fails, Ignore")
         << false << RegCtrl << false << "Ignore" << fiveRegCtrl << false;
-    // The detection that Retry runs reads REG_CTRL again; the block's reads
-    // follow.
+    // The detection that Retry runs reads REG_CTRL, the failed read is made
+    // again, and the block's reads follow.
     QTest::newRow("Read DCDC2, five failures, Retry")
         << false << FiveAttempts << false << "Retry"
-        << fiveRegCtrl + QList<int>{REG_CTRL, CON_CTRL, CON_CTRL2, CON_CTRL} << true;
+        << fiveRegCtrl + QList<int>{REG_CTRL, REG_CTRL, CON_CTRL, CON_CTRL2, CON_CTRL} << true;
 }
 
 // The panel never shows a polling that a failure has stopped: the switch
@@ -520,12 +526,13 @@ void TestPanelCommands::failedAccessShowsPollingOff()
         f.ts.evm.clearRecord();
     }
     failAs(f.ts.evm, failure);
-    if (box == QLatin1String("notice"))
-        f.ts.boxes.expect(ExpectedBoxes::kLowVin);
-    else if (!box.isEmpty())
+    if (box == QLatin1String("Retry") || box == QLatin1String("Ignore"))
         ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, REG_CTRL,
                                                 box == QLatin1String("Retry") ? MsgAnswer::Retry
                                                                               : MsgAnswer::Ignore);
+    else if (!box.isEmpty())
+        for (int n = box == QLatin1String("two notices") ? 2 : 1; n > 0; --n)
+            f.ts.boxes.expect(ExpectedBoxes::kLowVin);
 
     if (tick)
         d.Timer1_Timer();

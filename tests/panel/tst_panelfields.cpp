@@ -379,19 +379,19 @@ void TestPanelFields::actionMeetsNoValue_data()
     QTest::newRow("core voltage, both, quiet read")
         << "core voltage 16" << QList<int>{CON_CTRL2, DEFCORE} << "quiet read" << Transfers{}
         << "05h (CON_CTRL2) and 06h (DEFCORE)";
-    QTest::newRow("discharge toggle, CON_CTRL2, Retry")
-        << "discharge toggle" << QList<int>{CON_CTRL2} << "Retry" << Transfers{} << con2;
+    QTest::newRow("discharge toggle, CON_CTRL2, Ignore")
+        << "discharge toggle" << QList<int>{CON_CTRL2} << "Ignore" << Transfers{} << con2;
     QTest::newRow("discharge toggle, CON_CTRL2, low-voltage notice")
         << "discharge toggle" << QList<int>{CON_CTRL2} << "low-voltage notice" << Transfers{}
         << con2;
     QTest::newRow("enable toggle, REG_CTRL, low-voltage notice")
         << "enable toggle" << QList<int>{REG_CTRL} << "low-voltage notice" << Transfers{}
         << "03h (REG_CTRL)";
-    QTest::newRow("GPIO3 control, CON_CTRL2, Retry")
-        << "GPIO3 control" << QList<int>{CON_CTRL2} << "Retry" << Transfers{} << con2;
+    QTest::newRow("GPIO3 control, CON_CTRL2, Ignore")
+        << "GPIO3 control" << QList<int>{CON_CTRL2} << "Ignore" << Transfers{} << con2;
     // The mode read back goes out through the LED1 Write: LED1_PER only.
-    QTest::newRow("LED1 Read, LED1_ON, Retry")
-        << "LED1 Read" << QList<int>{LED1_ON} << "Retry" << writes(LED1_PER, {0x0A})
+    QTest::newRow("LED1 Read, LED1_ON, low-voltage notice")
+        << "LED1 Read" << QList<int>{LED1_ON} << "low-voltage notice" << writes(LED1_PER, {0x0A})
         << "09h (LED1_ON)";
     QTest::newRow("LED1 Write in Blink, LED1_PER, quiet read")
         << "LED1 Write in Blink" << QList<int>{LED1_PER} << "quiet read"
@@ -438,14 +438,15 @@ void TestPanelFields::actionMeetsNoValue()
     const std::array<quint8, 13> chipBefore = evm.chip;
     const qint16 pgoodzBefore = f.stored(PGOODZ);
     evm.clearRecord();
-    if (answer == QLatin1String("Retry"))
+    if (answer == QLatin1String("Ignore"))
         ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, noValue.first(),
-                                                MsgAnswer::Retry);
+                                                MsgAnswer::Ignore);
     else if (answer == QLatin1String("low-voltage notice"))
         f.ts.boxes.expect(ExpectedBoxes::kLowVin);
-    f.ts.boxes.expect(notice.contains(QLatin1String(" and "))
-                          ? ExpectedBoxes::noValueNoticeOfSeveral(notice)
-                          : ExpectedBoxes::noValueNotice(notice));
+    if (!notice.isEmpty())
+        f.ts.boxes.expect(notice.contains(QLatin1String(" and "))
+                              ? ExpectedBoxes::noValueNoticeOfSeveral(notice)
+                              : ExpectedBoxes::noValueNotice(notice));
 
     ToggleButton *toggle = command == QLatin1String("discharge toggle") ? d.togCoreDischg
                            : command == QLatin1String("enable toggle")  ? d.togCoreEnable
@@ -484,7 +485,7 @@ void TestPanelFields::actionMeetsNoValue()
     }
     if (command == QLatin1String("LED1 Read"))
         QCOMPARE(d.sldLED1on->value(), onSliderBefore); // not 127 from the -1
-    QVERIFY(!f.app.core.NoEVM);
+    QCOMPARE(f.app.core.NoEVM, answer == QLatin1String("Ignore"));
 }
 
 // A wheel turned while the pointer passes over a list the user is not

@@ -207,9 +207,10 @@ void TestPanelRefresh::refreshSendsNothingOfNoValue_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("listWrites"); // of the 20, those of registers with a value
 
-    QTest::newRow("DCDC3 Read, DEFCORE, Retry") << "DCDC3 Read" << int(DEFCORE) << "Retry" << 14;
-    QTest::newRow("DCDC2 Read, CON_CTRL2, Retry")
-        << "DCDC2 Read" << int(CON_CTRL2) << "Retry" << 18;
+    QTest::newRow("DCDC3 Read, DEFCORE, low-voltage notice")
+        << "DCDC3 Read" << int(DEFCORE) << "low-voltage notice" << 14;
+    QTest::newRow("DCDC2 Read, CON_CTRL2, low-voltage notice")
+        << "DCDC2 Read" << int(CON_CTRL2) << "low-voltage notice" << 18;
     QTest::newRow("LDO1 Read, LDO_CTRL, low-voltage notice")
         << "LDO1 Read" << int(LDO_CTRL) << "low-voltage notice" << 14;
     QTest::newRow("row Read, MASK") << "row Read" << int(MASK) << "single attempt" << 20;
@@ -246,9 +247,7 @@ void TestPanelRefresh::refreshSendsNothingOfNoValue()
     const quint8 chipBefore = evm.chip[size_t(reg)];
     evm.failRegister(reg);
     evm.clearRecord();
-    if (answer == QLatin1String("Retry"))
-        ExpectedBoxes::expectCommunicationError(f.ts.boxes, true, reg, MsgAnswer::Retry);
-    else if (answer == QLatin1String("low-voltage notice"))
+    if (answer == QLatin1String("low-voltage notice"))
         f.ts.boxes.expect(ExpectedBoxes::kLowVin);
 
     if (command == QLatin1String("DCDC3 Read"))

@@ -299,13 +299,14 @@ void TestRegisterCommands::pgoodzFromTheRowIsAReading_data()
     QTest::addColumn<QString>("row");     // what the PGOODZ row did
     QTest::addColumn<bool>("lowVinNotice"); // else the communication error
     QTest::newRow("Read, power fail") << "Read" << true;
-    QTest::newRow("Read failed after a power-fail reading") << "failed Read" << false;
+    QTest::newRow("Read failed after a power-fail reading") << "failed Read" << true;
     QTest::newRow("Write of 80") << "Write 80" << false;
 }
 
 // A PGOODZ byte that the row's single read got from the chip is a reading
-// like any other: its power-fail bit explains a failed read that follows. A
-// failed row Read, or a value typed into the row, is no reading.
+// like any other: its power-fail bit explains a failed read that follows,
+// and a failed row Read after it leaves it so. A value typed into the row
+// is no reading.
 void TestRegisterCommands::pgoodzFromTheRowIsAReading()
 {
     QFETCH(QString, row);
