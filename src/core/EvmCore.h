@@ -70,6 +70,10 @@ public:
     // around it says so once at its end (NoValueNotice).
     bool holdsValue(qint16 Reg) const { return Regs[size_t(Reg)].Value != -1; }
     void noteNoValue(qint16 Reg);
+    // Nor is a register set from a panel control that shows no value of the
+    // chip's (one the refresh left as it was for want of a value): noted
+    // the same way, for the same box.
+    void noteNoControlValue(qint16 Reg);
 
     // One user's action: at the end of the outermost one, one OK box names
     // every register its writes left alone for holding no value. A quiet one
@@ -86,11 +90,14 @@ public:
     private:
         EvmCore &core_;
         Kind kind_;
-        quint16 before_ = 0; // what a quiet one found noted when it began
+        quint16 before_ = 0;        // what a quiet one found noted when it began
+        quint16 controlsBefore_ = 0;
     };
 
-    // The notice's text for the registers of a mask (bit r for register r).
-    QString noValueText(quint16 registers) const;
+    // The notice's text for the registers of two masks (bit r for register
+    // r): those holding no value, and those a control without value would
+    // have set. Empty when both are.
+    QString noValueText(quint16 registers, quint16 controls = 0) const;
 
     // Hardware detection.
     void DetectHardware(qint16 RegA, qint16 RegB);
@@ -134,6 +141,7 @@ private:
     CoreHooks *hooks_ = nullptr;
     std::unique_ptr<frmUSB> usb_;
     AppLog log_;
-    quint16 noValue_ = 0;       // registers left alone, bit r for register r
+    quint16 noValue_ = 0;        // registers left alone, bit r for register r
+    quint16 noControlValue_ = 0; // the same for a control without value
     int noValueNoticeDepth_ = 0; // NoValueNotice scopes open
 };

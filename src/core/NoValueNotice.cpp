@@ -19,39 +19,82 @@ void EvmCore::noteNoValue(qint16 Reg)
              3);
 }
 
+void EvmCore::noteNoControlValue(qint16 Reg)
+{
+    noControlValue_ = quint16(noControlValue_ | (1u << Reg));
+    WriteLog(QStringLiteral("Register ") + plainNumber(Reg)
+                 + QStringLiteral(" not set from the panel: a control of it holds no value."),
+             3);
+}
+
 EvmCore::NoValueNotice::NoValueNotice(EvmCore &core, Kind kind)
     : core_(core), kind_(kind)
 {
-    if (core_.noValueNoticeDepth_++ == 0)
+    if (core_.noValueNoticeDepth_++ == 0) {
         core_.noValue_ = 0;
+        core_.noControlValue_ = 0;
+    }
     before_ = core_.noValue_;
+    controlsBefore_ = core_.noControlValue_;
 }
 
 EvmCore::NoValueNotice::~NoValueNotice()
 {
-    if (kind_ == Quiet)
+    if (kind_ == Quiet) {
         core_.noValue_ = before_;
+        core_.noControlValue_ = controlsBefore_;
+    }
     if (--core_.noValueNoticeDepth_ > 0)
         return;
-    const quint16 registers = core_.noValue_;
+    const QString text = core_.noValueText(core_.noValue_, core_.noControlValue_);
     core_.noValue_ = 0;
+    core_.noControlValue_ = 0;
     // Not while the program is ending from inside the action.
-    if (registers != 0 && std::uncaught_exceptions() == 0)
-        core_.box(core_.noValueText(registers));
+    if (!text.isEmpty() && std::uncaught_exceptions() == 0)
+        core_.box(text);
 }
 
-QString EvmCore::noValueText(quint16 registers) const
+namespace {
+
+// "05h (CON_CTRL2)", "05h (CON_CTRL2) and 06h (DEFCORE)", "02h (MASK),
+// 05h (CON_CTRL2) and 06h (DEFCORE)".
+QString registerList(const std::array<RegRecord, kRegisterCount> &regs, quint16 registers)
 {
     QStringList names;
     for (qint16 r = 0; r < kRegisterCount; ++r) {
         if (registers & (1u << r))
-            names << registerNumberText(r) + QStringLiteral(" (") + Regs[size_t(r)].Name
+            names << registerNumberText(r) + QStringLiteral(" (") + regs[size_t(r)].Name
                          + QLatin1Char(')');
     }
-    if (names.size() == 1)
-        return QStringLiteral("Register ") + names.first()
-               + QStringLiteral(" holds no value: read it before changing it.");
     const QString last = names.takeLast();
-    return QStringLiteral("Registers ") + names.join(QStringLiteral(", ")) + QStringLiteral(" and ")
-           + last + QStringLiteral(" hold no value: read them before changing them.");
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+bool several(quint16 registers)
+{
+    return (registers & (registers - 1)) != 0;
+}
+
+} // namespace
+
+QString EvmCore::noValueText(quint16 registers, quint16 controls) const
+{
+    // A register without value says so itself, whatever its controls show.
+    controls = quint16(controls & ~registers);
+    QStringList sentences;
+    if (registers != 0)
+        sentences << (several(registers)
+                          ? QStringLiteral("Registers ") + registerList(Regs, registers)
+                                + QStringLiteral(" hold no value: read them before changing them.")
+                          : QStringLiteral("Register ") + registerList(Regs, registers)
+                                + QStringLiteral(" holds no value: read it before changing it."));
+    if (controls != 0)
+        sentences << (several(controls)
+                          ? QStringLiteral("Registers ") + registerList(Regs, controls)
+                                + QStringLiteral(" were not set from the panel: controls of them "
+                                                 "show no value read from the chip.")
+                          : QStringLiteral("Register ") + registerList(Regs, controls)
+                                + QStringLiteral(" was not set from the panel: a control of it "
+                                                 "shows no value read from the chip."));
+    return sentences.join(QLatin1Char('\r'));
 }

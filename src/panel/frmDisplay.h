@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 #include <array>
 #include <initializer_list>
@@ -295,6 +296,13 @@ private:
     void writeLedDigits(qint16 reg, qint16 highBit, const QString &digits);
     void gpio3LampFollowsLed1();
 
+    // Controls that a refresh or a read left as they were for want of a
+    // value: they show nothing the chip gave, and no write takes a field
+    // from them until the table or the engineer sets them.
+    void setHoldsValue(const QWidget *control, bool holds);
+    bool holdsValue(const QWidget *control) const { return !withoutValue_.contains(control); }
+
     App &app_;
     std::vector<std::unique_ptr<Lamp>> lamps_;
+    QSet<const QWidget *> withoutValue_;
 };

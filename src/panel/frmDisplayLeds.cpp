@@ -28,6 +28,8 @@ void frmDisplay::connectLedHandlers()
 {
     cboLED1->setClickHandler([this] { cboLED1_Click(); });
     cboLED2->setClickHandler([this] { cboLED2_Click(); });
+    for (ListBox *mode : {cboLED1, cboLED2})
+        connect(mode, &ListBox::chosenByUser, this, [this, mode] { setHoldsValue(mode, true); });
     sldLED1on->setScrollHandler([this] { sldLED1on_Scroll(); });
     sldLED1period->setScrollHandler([this] { sldLED1period_Scroll(); });
     sldLED2on->setScrollHandler([this] { sldLED2on_Scroll(); });
@@ -86,10 +88,19 @@ void frmDisplay::sldLED1period_Scroll() { ledPeriodScrolled(ledSection(1)); }
 void frmDisplay::sldLED2on_Scroll() { ledOnTimeScrolled(ledSection(2)); }
 void frmDisplay::sldLED2period_Scroll() { ledPeriodScrolled(ledSection(2)); }
 
+void frmDisplay::setHoldsValue(const QWidget *control, bool holds)
+{
+    if (holds)
+        withoutValue_.remove(control);
+    else
+        withoutValue_.insert(control);
+}
+
 // The slider moved keeps its value; the other gives way so that the
 // on-time never exceeds the period.
 void frmDisplay::ledOnTimeScrolled(const LedSection &led)
 {
+    setHoldsValue(led.on, true);
     led.onText->setText(LedTiming::msText(LedTiming::onTimeMs(led.on->value())));
     const int period = LedTiming::periodAfterOnTimeMove(led.on->value(), led.period->value());
     if (period != led.period->value()) {
@@ -102,6 +113,7 @@ void frmDisplay::ledOnTimeScrolled(const LedSection &led)
 
 void frmDisplay::ledPeriodScrolled(const LedSection &led)
 {
+    setHoldsValue(led.period, true);
     led.periodText->setText(LedTiming::msText(LedTiming::periodMs(led.period->value())));
     const int on = LedTiming::onTimeAfterPeriodMove(led.on->value(), led.period->value());
     if (on != led.on->value()) {
@@ -150,17 +162,33 @@ void frmDisplay::writeLedDigits(qint16 reg, qint16 highBit, const QString &digit
 
 // In "Blink" the timing codes go out bit by bit, then the mode digits:
 // the high one in the period register, the low one in the on-time register.
+// A register whose mode digit or time code would come from a control that
+// shows no value goes out not at all.
 void frmDisplay::ledWriteRegisters(const LedSection &led)
 {
     EvmCore &core = app_.core;
     const int index = led.mode->ListIndex();
-    if (index == kBlink) {
+    const bool blink = index == kBlink;
+    const auto fromPanel = [&](qint16 reg, const Slider *time) {
+        if (holdsValue(led.mode) && (!blink || holdsValue(time)))
+            return true;
+        if (core.holdsValue(reg))
+            core.noteNoControlValue(reg);
+        else
+            core.noteNoValue(reg);
+        return false;
+    };
+    const bool onFromPanel = fromPanel(led.onReg, led.on);
+    const bool periodFromPanel = fromPanel(led.perReg, led.period);
+    if (blink && onFromPanel)
         writeLedDigits(led.onReg, 6, core.CBIT(qint16(led.on->value()), true, 7));
+    if (blink && periodFromPanel)
         writeLedDigits(led.perReg, 6, core.CBIT(qint16(led.period->value()), true, 7));
-    }
     const QString mode = core.CBIT(qint16(index), true, 2);
-    core.WriteEVMBits(led.perReg, 7, 1, mode.at(0) == QLatin1Char('1') ? 1 : 0);
-    core.WriteEVMBits(led.onReg, 7, 1, mode.at(1) == QLatin1Char('1') ? 1 : 0);
+    if (periodFromPanel)
+        core.WriteEVMBits(led.perReg, 7, 1, mode.at(0) == QLatin1Char('1') ? 1 : 0);
+    if (onFromPanel)
+        core.WriteEVMBits(led.onReg, 7, 1, mode.at(1) == QLatin1Char('1') ? 1 : 0);
 }
 
 void frmDisplay::cmdWriteLED1_Click()
@@ -225,24 +253,29 @@ void frmDisplay::cmdReadLED2_Click() { ledRead(ledSection(2)); }
 
 // The section from the chip, as read: no coupling of the two times. Setting
 // the mode list writes the mode back through the section's Write button. A
-// read that left no value moves no slider: -1 is no time the chip gave.
+// read that left no value moves no slider, and half a mode is no mode: -1
+// is nothing the chip gave.
 void frmDisplay::ledRead(const LedSection &led)
 {
     EvmCore &core = app_.core;
     EvmCore::NoValueNotice notice(core);
     core.ReadEVM(led.onReg, false);
-    if (core.holdsValue(led.onReg))
+    const bool onHeld = core.holdsValue(led.onReg);
+    if (onHeld)
         led.on->setValueFromCode(core.Regs[size_t(led.onReg)].Value & 127);
+    setHoldsValue(led.on, onHeld);
     core.hooks().WritePrgReg(led.onReg, core.Regs[size_t(led.onReg)].Value, 0, 0);
-    const qint16 low = core.ReadBit(led.onReg, 7);
 
     core.ReadEVM(led.perReg, false);
-    if (core.holdsValue(led.perReg))
+    const bool periodHeld = core.holdsValue(led.perReg);
+    if (periodHeld)
         led.period->setValueFromCode(core.Regs[size_t(led.perReg)].Value & 127);
+    setHoldsValue(led.period, periodHeld);
     core.hooks().WritePrgReg(led.perReg, core.Regs[size_t(led.perReg)].Value, 0, 0);
-    const qint16 high = core.ReadBit(led.perReg, 7);
 
-    led.mode->setListIndex(2 * high + low);
+    setHoldsValue(led.mode, onHeld && periodHeld);
+    if (onHeld && periodHeld)
+        led.mode->setListIndex(2 * core.ReadBit(led.perReg, 7) + core.ReadBit(led.onReg, 7));
 
     led.onText->setText(LedTiming::msText(LedTiming::onTimeMs(led.on->value())));
     led.periodText->setText(LedTiming::msText(LedTiming::periodMs(led.period->value())));

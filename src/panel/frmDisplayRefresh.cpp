@@ -118,6 +118,9 @@ void frmDisplay::refreshLedSliders(const LedSection &led)
         led.on->setValueFromCode(storedBits(led.onReg, 0, 7));
     if (periodHeld)
         led.period->setValueFromCode(storedBits(led.perReg, 0, 7));
+    setHoldsValue(led.on, onHeld);
+    setHoldsValue(led.period, periodHeld);
+    setHoldsValue(led.mode, onHeld && periodHeld);
     if (onHeld && periodHeld)
         refreshList(led.mode, core.ReadBit(led.onReg, 7) + 2 * core.ReadBit(led.perReg, 7));
 }

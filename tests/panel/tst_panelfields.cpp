@@ -389,10 +389,9 @@ void TestPanelFields::actionMeetsNoValue_data()
         << "03h (REG_CTRL)";
     QTest::newRow("GPIO3 control, CON_CTRL2, Ignore")
         << "GPIO3 control" << QList<int>{CON_CTRL2} << "Ignore" << Transfers{} << con2;
-    // The mode read back goes out through the LED1 Write: LED1_PER only.
+    // Half a mode is no mode: the list stays, and nothing is written back.
     QTest::newRow("LED1 Read, LED1_ON, low-voltage notice")
-        << "LED1 Read" << QList<int>{LED1_ON} << "low-voltage notice" << writes(LED1_PER, {0x0A})
-        << "09h (LED1_ON)";
+        << "LED1 Read" << QList<int>{LED1_ON} << "low-voltage notice" << Transfers{} << QString();
     QTest::newRow("LED1 Write in Blink, LED1_PER, quiet read")
         << "LED1 Write in Blink" << QList<int>{LED1_PER} << "quiet read"
         << writes(LED1_ON, {0, 0, 0, 0, 0, 0, 1, 1}) << "0Ah (LED1_PER)";
@@ -483,8 +482,10 @@ void TestPanelFields::actionMeetsNoValue()
         QCOMPARE(toggle->text(), captionBefore);
         QCOMPARE(f.stored(PGOODZ), pgoodzBefore); // no enable bit copied from no value
     }
-    if (command == QLatin1String("LED1 Read"))
+    if (command == QLatin1String("LED1 Read")) {
         QCOMPARE(d.sldLED1on->value(), onSliderBefore); // not 127 from the -1
+        QCOMPARE(d.cboLED1->ListIndex(), 0);
+    }
     QCOMPARE(f.app.core.NoEVM, answer == QLatin1String("Ignore"));
 }
 

@@ -6,6 +6,8 @@
 #include "platform/controls/Slider.h"
 #include "platform/controls/ToggleButton.h"
 
+#include "ExpectedBoxes.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -36,6 +38,8 @@ private slots:
     void gpio3ControlDown();
     void gpio3ControlUp();
     void gpio3LevelToggle();
+    void controlsWithoutValueSetNothing_data();
+    void controlsWithoutValueSetNothing();
 };
 
 namespace {
@@ -567,6 +571,104 @@ void TestPanelLeds::gpio3LevelToggle()
     QCOMPARE(f.ts.evm.transfers, (Transfers{{kRead, CON_CTRL2, 0x08, 0}, {kWrite, CON_CTRL2, 0x18, 0}}));
     QCOMPARE(d.togGPIO3Status->text(), QStringLiteral("ON"));
     QCOMPARE(f.newLogLines().last(), level3(QString()));
+}
+
+void TestPanelLeds::controlsWithoutValueSetNothing_data()
+{
+    QTest::addColumn<QString>("how");    // how the register came to hold no value
+    QTest::addColumn<int>("noValue");    // that register
+    QTest::addColumn<QString>("action"); // what then presses LED1's Write
+    QTest::addColumn<bool>("modeChosen"); // the engineer chose LED1's mode before
+    QTest::addColumn<Transfers>("ledWrites"); // what reaches LED1_ON and LED1_PER
+    QTest::addColumn<QString>("notice");
+
+    const QString both = ExpectedBoxes::noValueNotice(QStringLiteral("09h (LED1_ON)"))
+                         + QStringLiteral("\rRegister 0Ah (LED1_PER) was not set from the panel: "
+                                          "a control of it shows no value read from the chip.");
+    const QString perMissing =
+        ExpectedBoxes::noValueNotice(QStringLiteral("0Ah (LED1_PER)"))
+        + QStringLiteral("\rRegister 09h (LED1_ON) was not set from the panel: a control of it "
+                         "shows no value read from the chip.");
+    // The memory's LED1_PER goes out as it is, not with the Off that the mode
+    // list still showed.
+    QTest::newRow("recall, LED1_ON without value, Write All")
+        << "recall" << int(LED1_ON) << "Write All" << false << writes(LED1_PER, {0x85}) << both;
+    QTest::newRow("recall, LED1_PER without value, Write All")
+        << "recall" << int(LED1_PER) << "Write All" << false << writes(LED1_ON, {0x85})
+        << perMissing;
+    QTest::newRow("row Read failed, GPIO3 to LED1")
+        << "row Read" << int(LED1_ON) << "GPIO3 to LED1" << false << Transfers{} << both;
+    // Chosen by the engineer, the mode holds a value again: LED1_PER takes
+    // it, with the period the table gave the slider.
+    QTest::newRow("recall, LED1_ON without value, Blink chosen")
+        << "recall" << int(LED1_ON) << "Write All" << true
+        << writes(LED1_PER, {0x85, 0x85, 0x85, 0x85, 0x85, 0x85, 0x85, 0x85, 0x85})
+        << ExpectedBoxes::noValueNotice(QStringLiteral("09h (LED1_ON)"));
+}
+
+// A control that a refresh left as it was for want of a value holds none
+// either: LED1's Write takes no field from it, and says so in the action's
+// one box, until the table or the engineer sets it.
+void TestPanelLeds::controlsWithoutValueSetNothing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, noValue);
+    QFETCH(QString, action);
+    QFETCH(bool, modeChosen);
+    QFETCH(Transfers, ledWrites);
+    QFETCH(QString, notice);
+
+    // A device whose LED rows the register window offers.
+    StartedPanel f(QStringLiteral("QMX81342"));
+    frmDisplay &d = f.panel();
+    SimulatedEvm &evm = f.ts.evm;
+    auto &regs = f.app.core.Regs;
+    evm.chip[CON_CTRL2] = 0x08; // GPIO3 a level output
+    d.cmdReadAll->press();      // LED1 Off, as the chip's zeros say
+    QCOMPARE(d.cboLED1->ListIndex(), 0);
+    if (how == QLatin1String("recall")) {
+        // A memory saved while one LED1 register held no value; the other
+        // says Blink.
+        regs[LED1_ON].Value = 0x85;
+        regs[LED1_PER].Value = 0x85;
+        regs[size_t(noValue)].Value = -1;
+        d.UpdateControls();
+    } else {
+        evm.chip[LED1_ON] = 0x05;
+        evm.chip[LED1_PER] = 0x85;
+        evm.failRegister(noValue);
+        f.regs().cmdRead[size_t(noValue)]->click();
+        evm.clearFailures();
+    }
+    QCOMPARE(f.stored(noValue), -1);
+    if (modeChosen) {
+        f.ts.boxes.expect(ExpectedBoxes::noValueNotice(QStringLiteral("09h (LED1_ON)")));
+        choose(d.cboLED1, 2);
+        QVERIFY(f.ts.boxes.allShown());
+    }
+    const std::array<quint8, 13> chipBefore = evm.chip;
+    evm.clearRecord();
+    f.ts.boxes.expect(notice);
+
+    if (action == QLatin1String("Write All"))
+        d.cmdWriteAll->press();
+    else
+        QTest::mouseClick(d.togGPIO3Cntl, Qt::LeftButton);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    Transfers led;
+    for (const Transfer &t : writesOnly(evm.transfers))
+        if (t.reg == LED1_ON || t.reg == LED1_PER)
+            led.append(t);
+    QCOMPARE(led, ledWrites);
+    QCOMPARE(evm.chip[size_t(noValue)], chipBefore[size_t(noValue)]);
+    QCOMPARE(f.stored(noValue), -1);
+    if (how == QLatin1String("recall")) {
+        const qint16 other = noValue == LED1_ON ? LED1_PER : LED1_ON;
+        QCOMPARE(evm.chip[size_t(other)], quint8(0x85));
+        QCOMPARE(f.stored(other), qint16(0x85));
+    }
 }
 
 QTEST_MAIN(TestPanelLeds)

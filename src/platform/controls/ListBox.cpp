@@ -8,7 +8,7 @@
 ListBox::ListBox(QWidget *parent) : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QComboBox::activated, this, [this](int) { click_.run(); });
+    connect(this, &QComboBox::activated, this, &ListBox::userChoice);
     connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListBox::pickedInOpenList);
 }
@@ -30,6 +30,12 @@ void ListBox::pickedInOpenList(const QItemSelection &selected)
     view()->setCurrentIndex(picked);
     setCurrentIndex(picked.row());
     hidePopup();
+    userChoice(picked.row());
+}
+
+void ListBox::userChoice(int)
+{
+    emit chosenByUser();
     click_.run();
 }
 

@@ -29,6 +29,10 @@ public:
     // disabled list that the pointer cannot open.
     void showPopup() override;
 
+signals:
+    // The user chose an item (not code): just before the click handler runs.
+    void chosenByUser();
+
 protected:
     // Every choice goes to the chip at once: a wheel turn over a list the
     // user is not working in must not pick an item.
@@ -36,5 +40,6 @@ protected:
 
 private:
     void pickedInOpenList(const QItemSelection &selected);
+    void userChoice(int index);
     ClickHandler click_;
 };
