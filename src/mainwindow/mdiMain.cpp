@@ -141,8 +141,9 @@ void mdiMain::startWithEvm()
         if (core.NoEVM)
             break;
     }
-    // Until the next poll, the PGOODZ row shows which outputs are enabled.
-    for (qint16 b = 1; b <= 5; ++b)
+    // Until the next poll, the PGOODZ row shows which outputs are enabled;
+    // a REG_CTRL without value tells nothing of them.
+    for (qint16 b = 1; b <= 5 && core.holdsValue(REG_CTRL); ++b)
         app_.frmRegisters->SetRegBit(PGOODZ, b, core.ReadBit(REG_CTRL, b));
 
     panel.UpdateControls();

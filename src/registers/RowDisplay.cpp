@@ -27,18 +27,24 @@ std::optional<qint16> decimalValue(const QString &text)
     return ok ? std::optional<qint16>(value) : std::nullopt;
 }
 
-qint16 parseValueText(const QString &text, bool hex)
+std::optional<qint16> byteValue(const QString &text, bool hex)
 {
-    if (!hex)
-        return decimalValue(text).value_or(-1);
-    bool ok = false;
-    if (text.isEmpty() || text.size() > 4)
-        return -1;
-    for (const QChar ch : text) {
-        if (!isHexDigit(ch))
-            return -1;
+    std::optional<qint16> value;
+    if (!hex) {
+        value = decimalValue(text);
+    } else {
+        const QString digits = text.trimmed();
+        if (digits.isEmpty() || digits.size() > 4)
+            return std::nullopt;
+        for (const QChar ch : digits) {
+            if (!isHexDigit(ch))
+                return std::nullopt;
+        }
+        value = qint16(digits.toUShort(nullptr, 16));
     }
-    return qint16(text.toUShort(&ok, 16));
+    if (!value || *value < 0 || *value > 255)
+        return std::nullopt;
+    return value;
 }
 
 BitLook bitLook(bool set)

@@ -15,10 +15,10 @@ QString valueText(qint16 value, bool hex);
 // value when it is not one from -32768 to 32767.
 std::optional<qint16> decimalValue(const QString &text);
 
-// A value box's text read back in the given base: decimal with blanks around
-// it ignored, or hexadecimal of up to four digits ("FFFF" is -1). A text
-// that does not convert gives -1, as a register without value.
-qint16 parseValueText(const QString &text, bool hex);
+// A value box's text as a register byte, 0 to 255, in the given base
+// (blanks around it ignored, hexadecimal digits of either case); no value
+// for any other text.
+std::optional<qint16> byteValue(const QString &text, bool hex);
 
 // The three properties of a bit button showing a bit.
 struct BitLook {

@@ -212,14 +212,29 @@ void frmRegisters::WritePrgReg(qint16 Reg, qint16 Value, qint16 StartBit, qint16
 
 void frmRegisters::RereadPrgReg(qint16 Reg, qint16 StartBit, qint16 NBits)
 {
-    if (validRow(Reg))
-        showRow(Reg, RowDisplay::parseValueText(txtReg[size_t(Reg)]->text(), hexShown_), StartBit, NBits);
+    if (!validRow(Reg))
+        return;
+    const QString text = txtReg[size_t(Reg)]->text();
+    RowState &row = rows_[size_t(Reg)];
+    // A row shown without value is shown so in the new base too.
+    if (row.noValue && text == RowDisplay::valueText(-1, hexShown_)) {
+        showRow(Reg, -1, StartBit, NBits);
+        return;
+    }
+    const std::optional<qint16> value = RowDisplay::byteValue(text, hexShown_);
+    if (!value)
+        return;
+    // Bits the conversion changes are the engineer's, typed into the box.
+    const bool edited = row.edited || *value != GetRegFromBits(bitButtons(Reg));
+    showRow(Reg, *value, StartBit, NBits);
+    row.edited = edited;
 }
 
 void frmRegisters::showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits)
 {
     if (NBits < 1 || NBits > 8)
         NBits = 8;
+    rows_[size_t(Reg)] = RowState{false, Value == -1};
     SelectRegButtons(Reg);
     for (int k = StartBit; k < StartBit + NBits; ++k) {
         if (k >= 0 && k < 8)
@@ -233,7 +248,8 @@ void frmRegisters::showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBi
 
 void frmRegisters::ReadPrgReg(qint16 Reg)
 {
-    if (!validRow(Reg))
+    // All ones on a row shown without value are no bits of the chip's.
+    if (!validRow(Reg) || rows_[size_t(Reg)].noValue)
         return;
     SelectRegButtons(Reg);
     qint16 value = 0;
@@ -246,6 +262,7 @@ void frmRegisters::ReadPrgReg(qint16 Reg)
     }
     txtReg[size_t(Reg)]->setText(RowDisplay::valueText(value, hexChosen()));
     app_.core.Regs[size_t(Reg)].Value = value;
+    rows_[size_t(Reg)].edited = false; // the row is the table's value now
     app_.core.WriteLog(QStringLiteral("   Reading Prg Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
                            + plainNumber(value),
                        3);
@@ -257,6 +274,17 @@ void frmRegisters::SetRegBit(qint16 Reg, qint16 Bit, qint16 State)
         return;
     if (State > 1 || State < 0)
         State = 1;
+    // A bit set into a register without value leaves it without: one bit is
+    // no value of the chip's.
+    const qint16 stored = app_.core.Regs[size_t(Reg)].Value;
+    if (stored == -1) {
+        if (!rows_[size_t(Reg)].noValue)
+            showRow(Reg, -1, 0, 0);
+        return;
+    }
+    // A row still showing no value gets the bit on the register's value.
+    if (rows_[size_t(Reg)].noValue)
+        showRow(Reg, stored, 0, 0);
     SelectRegButtons(Reg);
     if (Bit >= 0 && Bit < 8) {
         CommandButton3D *bit = (*RegButtons)[size_t(Bit)];

@@ -13,8 +13,9 @@ class QLineEdit;
 class Resizer;
 
 // The register window: thirteen rows of bit buttons with a value read-out,
-// bit 7 at the left. A row shows what its last caller gave it; only
-// SetRegBit stores a row's value back into the register table.
+// bit 7 at the left. A row shows what its last caller gave it, or the bits
+// the engineer clicked on it since; only SetRegBit stores a row's value back
+// into the register table.
 class frmRegisters : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +27,9 @@ public:
     // register without value.
     void WritePrgReg(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits);
     // The read-out switch's request: the row re-reads its own value box in
-    // the base just left and shows the result in the base now chosen.
+    // the base just left and shows the result in the base now chosen. Only
+    // a register byte converts; any other text stays as typed, and the bit
+    // buttons keep what they show.
     void RereadPrgReg(qint16 Reg, qint16 StartBit, qint16 NBits);
     // Sets one bit button of row Reg and stores the row's value in the table.
     void SetRegBit(qint16 Reg, qint16 Bit, qint16 State);
@@ -114,7 +117,6 @@ private:
     void connectCommands();
     void bitClick(qint16 Reg, qint16 Bit);
     void setPending(qint16 Reg, bool pending);
-    bool isPending(qint16 Reg) const;
     void refreshPanel();
     std::optional<qint16> typedValue(qint16 Reg);
     void showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits);
@@ -123,6 +125,16 @@ private:
     void setBoxColor(QLineEdit *box, int color);
     bool hexChosen() const;
     static bool validRow(qint16 Reg) { return Reg >= 0 && Reg < 13; }
+
+    // What a row shows besides its bits: whether they hold bits the engineer
+    // clicked (or typed and converted) since the row was last drawn from a
+    // value, and whether it was drawn for a register without value. Only an
+    // edited row sends its bits; any other sends the register's value.
+    struct RowState {
+        bool edited = false;
+        bool noValue = false;
+    };
+    std::array<RowState, 13> rows_{};
 
     App &app_;
     bool hexShown_ = true; // the base the value boxes are in

@@ -57,7 +57,9 @@ void frmRegisters::Reg0B_Click(qint16 Index) { bitClick(11, Index); }
 void frmRegisters::Reg0C_Click(qint16 Index) { bitClick(12, Index); }
 
 // An edit stays on the row, marked by a red Write text, until it is written
-// or replaced by a read.
+// or replaced by a read. It starts from the register's value: a register
+// without value has none to change, and a row still showing no value is
+// drawn from the table first.
 void frmRegisters::bitClick(qint16 Reg, qint16 Bit)
 {
     switch (RegisterCommands::bitClick(Reg, Bit)) {
@@ -69,8 +71,16 @@ void frmRegisters::bitClick(qint16 Reg, qint16 Bit)
     case BitClick::Toggles:
         break;
     }
+    EvmCore &core = app_.core;
+    if (!core.holdsValue(Reg)) {
+        core.box(core.noValueText(quint16(1u << Reg)));
+        return;
+    }
+    if (rows_[size_t(Reg)].noValue)
+        WritePrgReg(Reg, core.Regs[size_t(Reg)].Value, 0, 0);
     BitButtons &row = bitButtons(Reg);
     ToggleBitButton(row[size_t(Bit)]);
+    rows_[size_t(Reg)].edited = true;
     const qint16 value = GetRegFromBits(row);
     txtReg[size_t(Reg)]->setText(TxtDisplay(value));
     setPending(Reg, true);
@@ -79,11 +89,6 @@ void frmRegisters::bitClick(qint16 Reg, qint16 Bit)
 void frmRegisters::setPending(qint16 Reg, bool pending)
 {
     cmdWrite[size_t(Reg)]->setForeColor(pending ? Colors::Red : Colors::Black);
-}
-
-bool frmRegisters::isPending(qint16 Reg) const
-{
-    return cmdWrite[size_t(Reg)]->foreColor() == Colors::Red;
 }
 
 // After the window's reads and writes the panel follows the register table.
@@ -131,6 +136,8 @@ void frmRegisters::cmdWrite_Click(qint16 Index)
     }
     core.Regs[size_t(Index)].Value = *value;
     core.WriteEVM(Index);
+    // The edit went out with the box; the row sends the table from now on.
+    rows_[size_t(Index)].edited = false;
     setPending(Index, false);
     refreshPanel();
 }
@@ -146,21 +153,23 @@ void frmRegisters::cmdReadAll_Click()
     refreshPanel();
 }
 
-// Sends what the rows show (the read-only VERSION and PGOODZ their stored
-// values), one attempt each straight through the adapter; the first refusal
-// stops the command with the rest unwritten. A row without value that holds
-// no edit has nothing to send: it is skipped, and one box names it.
+// Sends each row's edit, or else the register's value (which the row shows
+// unless something changed the table without drawing it), one attempt each
+// straight through the adapter; the read-only VERSION and PGOODZ always
+// send their values. The first refusal stops the command with the rest
+// unwritten. A register without value and without an edit has nothing to
+// send: it is skipped, and one box names it.
 void frmRegisters::cmdWriteAll_Click()
 {
     EvmCore &core = app_.core;
     EvmCore::NoValueNotice notice(core);
     for (qint16 r = 0; r < 13; ++r) {
-        const bool edited = r >= MASK && isPending(r);
+        const bool edited = r >= MASK && rows_[size_t(r)].edited;
         if (!core.holdsValue(r) && !edited) {
             core.noteNoValue(r);
             continue;
         }
-        qint16 value = r >= MASK ? GetRegFromBits(bitButtons(r)) : core.Regs[size_t(r)].Value;
+        qint16 value = edited ? GetRegFromBits(bitButtons(r)) : core.Regs[size_t(r)].Value;
         qint16 reg = r;
         const qint16 status =
             qint16(core.usb().Hk47mRW1.AdapterI2CByte(I2CAdapter::ModeWrite, EvmAddress, reg, value));

@@ -4,6 +4,7 @@
 
 #include "ExpectedBoxes.h"
 
+#include "core/Conversions.h"
 #include "core/frmUSB.h"
 #include "panel/frmDisplay.h"
 #include "auxiliary/frmAbout.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTest>
@@ -68,6 +70,7 @@ private slots:
     void noBoardEndsDuringLoad();
     void firstReadFails_data();
     void firstReadFails();
+    void enableCopyNeedsRegCtrl();
     void fileExitWritesEndLine_data();
     void fileExitWritesEndLine();
     void closingTheWindowEnds();
@@ -386,6 +389,25 @@ void tst_startup::firstReadFails()
     }
     QCOMPARE(lines.mid(from + 1, to - from - 1), expected);
     QCOMPARE(readsPerRegister(s.ts.evm), reads);
+}
+
+// REG_CTRL silent in the start's second reading: no enable bits of it go
+// into PGOODZ, which keeps what the chip gave.
+void tst_startup::enableCopyNeedsRegCtrl()
+{
+    StartedApp s;
+    s.ts.evm.chip[REG_CTRL] = 0x29; // DCDC1, DCDC3 and LDO1 on
+    int regCtrlReads = 0;
+    // The detection's read and Read All's get through.
+    s.ts.evm.failWhen = [&](qint32 mode, qint16 reg) {
+        return mode == I2CAdapter::ModeRead && reg == REG_CTRL && ++regCtrlReads > 2;
+    };
+    s.start();
+
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.app->core.Regs[REG_CTRL].Value, qint16(-1));
+    QCOMPARE(s.app->core.Regs[PGOODZ].Value, qint16(s.ts.evm.pgoodz()));
+    QCOMPARE(s.app->frmRegisters->txtReg[PGOODZ]->text(), hexText(qint16(s.ts.evm.pgoodz())));
 }
 
 void tst_startup::fileExitWritesEndLine_data()

@@ -58,6 +58,8 @@ private slots:
     void listFields();
     void maskToggleReadsChipFirst();
     void enableToggleCopiesIntoPgoodz();
+    void enableBitIntoPgoodzAfterPoll_data();
+    void enableBitIntoPgoodzAfterPoll();
     void toggles_data();
     void toggles();
     void startUpPressesMaskToggles();
@@ -200,6 +202,48 @@ void TestPanelFields::enableToggleCopiesIntoPgoodz()
     QCOMPARE(d.togCoreEnable->text(), QStringLiteral("ON"));
     QCOMPARE(f.stored(PGOODZ), 0xFF);
     QCOMPARE(f.regs().Reg01[3]->backColor(), Colors::Green);
+}
+
+void TestPanelFields::enableBitIntoPgoodzAfterPoll_data()
+{
+    QTest::addColumn<bool>("pgoodzRead"); // the tick's PGOODZ read got through
+    QTest::newRow("PGOODZ read") << true;
+    QTest::newRow("PGOODZ read failed") << false;
+}
+
+// The enable bit goes into PGOODZ's row and value only where PGOODZ holds
+// one: a bit copied into a register without value leaves it without, and
+// nothing of it goes out with Write All.
+void TestPanelFields::enableBitIntoPgoodzAfterPoll()
+{
+    QFETCH(bool, pgoodzRead);
+    Started f;
+    frmDisplay &d = f.panel();
+    d.togCoreEnable->setValue(true);
+    d.togPolling->setValue(true);
+    if (!pgoodzRead)
+        f.ts.evm.failRegister(PGOODZ);
+    d.Timer1_Timer();
+    f.ts.evm.clearFailures();
+    QCOMPARE(f.stored(PGOODZ), pgoodzRead ? qint16(0x00) : qint16(-1)); // all on: power good
+
+    QTest::mouseClick(d.togCoreEnable, Qt::LeftButton); // release: DCDC3 off
+
+    QCOMPARE(f.ts.evm.chip[REG_CTRL], quint8(0xF7));
+    QCOMPARE(f.stored(PGOODZ), pgoodzRead ? qint16(0x00) : qint16(-1));
+    QCOMPARE(f.regs().txtReg[PGOODZ]->text(), pgoodzRead ? QStringLiteral("0") : QStringLiteral("FFFF"));
+    QCOMPARE(f.regs().Reg01[3]->backColor(), pgoodzRead ? Colors::Red : Colors::Green);
+
+    f.ts.evm.clearRecord();
+    if (!pgoodzRead)
+        f.ts.boxes.expect(ExpectedBoxes::noValueNotice(QStringLiteral("01h (PGOODZ)")));
+    QTest::mouseClick(f.regs().cmdWriteAll, Qt::LeftButton);
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    bool pgoodzSent = false;
+    for (const Transfer &t : f.ts.evm.transfers)
+        pgoodzSent = pgoodzSent || (t.mode == W && t.reg == PGOODZ);
+    QCOMPARE(pgoodzSent, pgoodzRead);
 }
 
 void TestPanelFields::toggles_data()

@@ -6,6 +6,8 @@
 #include "platform/controls/ToggleButton.h"
 #include "registers/RegisterCommands.h"
 
+#include <QTimer>
+
 namespace {
 
 using Transfer = SimulatedEvm::Transfer;
@@ -47,6 +49,8 @@ private slots:
     void writeAllStopsAtFirstFailure();
     void writeAllSkipsUneditedRowWithoutValue_data();
     void writeAllSkipsUneditedRowWithoutValue();
+    void writeAllSendsEditOrValue_data();
+    void writeAllSendsEditOrValue();
     void closeThenShowKeepsEdits();
     void commandsRefreshPanel_data();
     void commandsRefreshPanel();
@@ -242,6 +246,10 @@ void TestRegisterCommands::rowWriteRefusesNonBytes()
         f.chooseDecimal();
     f.app.core.Regs[DEFCORE].Value = qint16(stored);
     const quint8 chipBefore = f.ts.evm.chip[DEFCORE];
+    const int markBefore = f.writeColor(DEFCORE);
+    // A register without value has no bits to click.
+    if (stored == -1)
+        f.ts.boxes.expect(ExpectedBoxes::noValueNotice(QStringLiteral("06h (DEFCORE)")));
     f.clickBit(DEFCORE, 7);
     f.type(DEFCORE, typed);
     f.ts.boxes.expect(RegisterCommands::kNotAByteText);
@@ -253,7 +261,8 @@ void TestRegisterCommands::rowWriteRefusesNonBytes()
     QVERIFY(f.transfers().isEmpty());
     QCOMPARE(f.stored(DEFCORE), qint16(stored));
     QCOMPARE(f.ts.evm.chip[DEFCORE], chipBefore);
-    QCOMPARE(f.writeColor(DEFCORE), Colors::Red); // the edit is still pending
+    // The edit is still pending.
+    QCOMPARE(f.writeColor(DEFCORE), stored == -1 ? markBefore : Colors::Red);
     QCOMPARE(f.box(DEFCORE), typed);
 }
 
@@ -405,7 +414,8 @@ void TestRegisterCommands::writeAllSendsRows()
     f.app.core.Regs[PGOODZ].Value = 0x00;
     f.clickBit(DEFCORE, 4);               // 00 -> 10, not written
     f.type(DEFSLEW, QStringLiteral("7")); // typed only: the bits still show 6
-    f.w().WritePrgReg(LED2_PER, 0x80, 0, 0); // a disabled row still sends what it shows
+    f.app.core.Regs[LED2_PER].Value = 0x80; // a disabled row still sends its register
+    f.w().WritePrgReg(LED2_PER, 0x80, 0, 0);
 
     f.click(f.w().cmdWriteAll);
 
@@ -454,25 +464,24 @@ void TestRegisterCommands::writeAllSkipsUneditedRowWithoutValue_data()
 {
     QTest::addColumn<int>("reg");
     QTest::addColumn<QString>("how"); // how the row came to hold no value
-    QTest::addColumn<bool>("edited"); // a bit click after it
+    QTest::addColumn<bool>("clicked"); // a bit click after it
     QTest::addColumn<QString>("notice");
 
     QTest::newRow("DEFSLEW, row Read failed") << int(DEFSLEW) << "row Read" << false
                                               << ExpectedBoxes::noValueNotice("07h (DEFSLEW)");
-    QTest::newRow("DEFSLEW, row Read failed, then edited") << int(DEFSLEW) << "row Read" << true
-                                                           << QString();
+    QTest::newRow("DEFSLEW, row Read failed, then clicked")
+        << int(DEFSLEW) << "row Read" << true << ExpectedBoxes::noValueNotice("07h (DEFSLEW)");
     QTest::newRow("PGOODZ, stored so (a memory)") << int(PGOODZ) << "stored" << false
                                                   << ExpectedBoxes::noValueNotice("01h (PGOODZ)");
 }
 
-// A row without value whose bits carry no edit has nothing to send: Write
-// All skips it and names it in one box; a row the engineer edited goes out
-// as edited.
+// A row without value has nothing to send: Write All skips it and names it
+// in one box. Its bits take no click: all ones are no value to edit.
 void TestRegisterCommands::writeAllSkipsUneditedRowWithoutValue()
 {
     QFETCH(int, reg);
     QFETCH(QString, how);
-    QFETCH(bool, edited);
+    QFETCH(bool, clicked);
     QFETCH(QString, notice);
     RegisterWindowFixture f;
     f.show();
@@ -487,12 +496,17 @@ void TestRegisterCommands::writeAllSkipsUneditedRowWithoutValue()
     }
     f.ts.evm.clearFailures();
     QCOMPARE(f.stored(reg), qint16(-1));
-    if (edited)
-        f.clickBit(reg, 1); // FFh shown, now FDh
-    f.ts.evm.clearRecord();
-    if (!notice.isEmpty())
-        f.ts.boxes.expect(notice);
     const int markBefore = f.writeColor(reg);
+    if (clicked) {
+        f.ts.boxes.expect(notice);
+        f.clickBit(reg, 1);
+        QVERIFY(f.ts.boxes.allShown());
+        QCOMPARE(f.shownBits(reg), 0xFF);
+        QCOMPARE(f.box(reg), QStringLiteral("FFFF"));
+        QCOMPARE(f.writeColor(reg), markBefore);
+    }
+    f.ts.evm.clearRecord();
+    f.ts.boxes.expect(notice);
 
     f.click(f.w().cmdWriteAll);
 
@@ -500,16 +514,112 @@ void TestRegisterCommands::writeAllSkipsUneditedRowWithoutValue()
     QVERIFY(f.ts.boxes.allShown());
     QList<Transfer> expected;
     for (int r = 0; r < 13; ++r) {
-        if (r == reg && !edited)
-            continue;
-        expected << written(r, r == reg ? 0xFD : int(f.stored(r)));
+        if (r != reg)
+            expected << written(r, int(f.stored(r)));
     }
     QCOMPARE(f.transfers(), expected);
-    QCOMPARE(f.stored(reg), qint16(edited ? 0xFD : -1));
+    QCOMPARE(f.stored(reg), qint16(-1));
     if (reg == DEFSLEW) // the chip keeps PGOODZ to itself
-        QCOMPARE(int(f.ts.evm.chip[DEFSLEW]), edited ? 0xFD : 0x05);
-    QCOMPARE(f.box(reg), edited ? QStringLiteral("FD") : QStringLiteral("FFFF"));
-    QCOMPARE(f.writeColor(reg), edited ? Colors::Black : markBefore);
+        QCOMPARE(int(f.ts.evm.chip[DEFSLEW]), 0x05);
+    QCOMPARE(f.box(reg), QStringLiteral("FFFF"));
+    QCOMPARE(f.writeColor(reg), markBefore);
+}
+
+void TestRegisterCommands::writeAllSendsEditOrValue_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<QString>("path"); // what happened to the row after Read All drew it
+    QTest::addColumn<int>("sent");     // what Write All sends there; -1 nothing
+    QTest::addColumn<QString>("notice");
+
+    const QString regCtrl = ExpectedBoxes::noValueNotice(QStringLiteral("03h (REG_CTRL)"));
+    QTest::newRow("REG_CTRL edited") << int(REG_CTRL) << "edit" << 0x2D << QString();
+    QTest::newRow("REG_CTRL edited, then a failed poll")
+        << int(REG_CTRL) << "edit, failed poll" << -1 << regCtrl;
+    QTest::newRow("REG_CTRL 2D written by the row")
+        << int(REG_CTRL) << "row Write" << 0x2D << QString();
+    QTest::newRow("REG_CTRL 2D written by the row, then a failed poll")
+        << int(REG_CTRL) << "row Write, failed poll" << -1 << regCtrl;
+    QTest::newRow("REG_CTRL failed poll, then 2D written by the row")
+        << int(REG_CTRL) << "failed poll, row Write" << 0x2D << QString();
+    QTest::newRow("MASK xyz, then decimal") << int(MASK) << "type xyz, decimal" << 0x20 << QString();
+    QTest::newRow("MASK 1FF, then decimal") << int(MASK) << "type 1FF, decimal" << 0x20 << QString();
+}
+
+// Write All sends the bits the engineer clicked on a row since it was last
+// drawn, or else the register's value, which the row shows unless something
+// changed the table without drawing it: never bits that are only left over
+// on the row, nor the all ones of a register without value.
+void TestRegisterCommands::writeAllSendsEditOrValue()
+{
+    QFETCH(int, reg);
+    QFETCH(QString, path);
+    QFETCH(int, sent);
+    QFETCH(QString, notice);
+    RegisterWindowFixture f(true);
+    f.startPanel();
+    f.show();
+    frmDisplay &d = *f.app.frmDisplay;
+    d.togPolling->setValue(true); // polling on; the test makes its ticks
+    d.togPolling_Click();
+    d.Timer1->stop();
+    SimulatedEvm &evm = f.ts.evm;
+    evm.chip[MASK] = 0x20;
+    evm.chip[REG_CTRL] = 0x29;
+    f.click(f.w().cmdReadAll);
+    const auto failedPoll = [&] {
+        evm.failRegister(REG_CTRL);
+        d.Timer1_Timer();
+        evm.clearFailures();
+        QCOMPARE(f.stored(REG_CTRL), qint16(-1));
+        QCOMPARE(f.shownBits(REG_CTRL), 0xFF);
+    };
+    const auto rowWrite = [&] {
+        f.type(REG_CTRL, QStringLiteral("2D"));
+        f.click(f.w().cmdWrite[REG_CTRL]);
+        QCOMPARE(evm.chip[REG_CTRL], quint8(0x2D));
+    };
+    if (path.startsWith(QLatin1String("edit"))) {
+        f.clickBit(REG_CTRL, 2);
+        QCOMPARE(f.writeColor(REG_CTRL), Colors::Red);
+    }
+    if (path.startsWith(QLatin1String("row Write")))
+        rowWrite();
+    if (path.contains(QLatin1String("failed poll")))
+        failedPoll();
+    if (path == QLatin1String("failed poll, row Write"))
+        rowWrite();
+    if (path.startsWith(QLatin1String("type"))) {
+        const QString typed = path.mid(5, 3);
+        f.type(MASK, typed);
+        f.chooseDecimal();
+        QCOMPARE(f.box(MASK), typed);
+        QCOMPARE(f.shownBits(MASK), 0x20);
+    }
+    const quint8 chipBefore = evm.chip[size_t(reg)];
+    evm.clearRecord();
+    if (!notice.isEmpty())
+        f.ts.boxes.expect(notice);
+
+    f.click(f.w().cmdWriteAll);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    QList<Transfer> there;
+    for (const Transfer &t : f.transfers())
+        if (t.mode == I2CAdapter::ModeWrite && t.reg == reg)
+            there << t;
+    if (sent == -1) {
+        // The row Write of WriteAll's own refresh may not send it either.
+        QVERIFY(there.isEmpty());
+        QCOMPARE(evm.chip[size_t(reg)], chipBefore);
+        QCOMPARE(f.stored(reg), qint16(-1));
+    } else {
+        QCOMPARE(there.value(0), written(reg, sent));
+        QCOMPARE(int(evm.chip[size_t(reg)]), sent);
+        QCOMPARE(f.stored(reg), qint16(sent));
+        QCOMPARE(f.shownBits(reg), sent);
+    }
 }
 
 void TestRegisterCommands::closeThenShowKeepsEdits()
@@ -551,9 +661,10 @@ void TestRegisterCommands::commandsRefreshPanel()
     frmDisplay &d = *f.app.frmDisplay;
     d.show();
     // DEFCORE 0Bh reaches the table by every command: from the chip, from
-    // the row's box, from the row's bits.
+    // the row's box, from the bits clicked on the row.
     f.ts.evm.chip[DEFCORE] = 0x0B;
-    f.w().WritePrgReg(DEFCORE, 0x0B, 0, 0);
+    for (int bit : {0, 1, 3})
+        f.clickBit(DEFCORE, bit);
     // MASK-DCDC1 set, everywhere except in the panel.
     f.ts.evm.chip[MASK] = 0x20;
     f.app.core.Regs[MASK].Value = 0x20;

@@ -61,9 +61,12 @@ private slots:
     void switchRoundTrip();
     void typedTextSwitched_data();
     void typedTextSwitched();
+    void noValueRowSwitched();
     void choosingTheChosenBaseChangesNothing();
     void setRegBit_data();
     void setRegBit();
+    void setRegBitWithoutValue_data();
+    void setRegBitWithoutValue();
     void txtDisplay_data();
     void txtDisplay();
     void bitButtonRoutines();
@@ -159,15 +162,21 @@ void TestRegisterWindow::typedTextSwitched_data()
     QTest::addColumn<int>("bits");
     QTest::newRow("C0 to decimal") << true << "C0" << "192" << 192;
     QTest::newRow("lower case hex") << true << "c0" << "192" << 192;
-    QTest::newRow("FFFF to decimal") << true << "FFFF" << "-1" << 255;
+    QTest::newRow("leading zero hex") << true << "0FF" << "255" << 255;
     QTest::newRow("bit click text to hex") << false << " 192" << "C0" << 192;
-    QTest::newRow("300 to hex") << false << "300" << "12C" << 0x2C;
-    QTest::newRow("empty to hex") << false << "" << "FFFF" << 255;
-    QTest::newRow("empty to decimal") << true << "" << "-1" << 255;
-    QTest::newRow("letters to hex") << false << "abc" << "FFFF" << 255;
-    QTest::newRow("no hex digits to decimal") << true << "XY" << "-1" << 255;
-    QTest::newRow("five hex digits") << true << "10000" << "-1" << 255;
-    QTest::newRow("decimal out of range") << false << "40000" << "FFFF" << 255;
+    QTest::newRow("0 to hex") << false << "0" << "0" << 0;
+    // Anything but a register byte stays as typed, and the bits as shown.
+    QTest::newRow("FFFF to decimal") << true << "FFFF" << "FFFF" << 6;
+    QTest::newRow("1FF to decimal") << true << "1FF" << "1FF" << 6;
+    QTest::newRow("256 to hex") << false << "256" << "256" << 6;
+    QTest::newRow("300 to hex") << false << "300" << "300" << 6;
+    QTest::newRow("-1 to hex") << false << "-1" << "-1" << 6;
+    QTest::newRow("empty to hex") << false << "" << "" << 6;
+    QTest::newRow("empty to decimal") << true << "" << "" << 6;
+    QTest::newRow("letters to hex") << false << "abc" << "abc" << 6;
+    QTest::newRow("xyz to decimal") << true << "xyz" << "xyz" << 6;
+    QTest::newRow("five hex digits") << true << "10000" << "10000" << 6;
+    QTest::newRow("decimal out of range") << false << "40000" << "40000" << 6;
 }
 
 void TestRegisterWindow::typedTextSwitched()
@@ -194,6 +203,23 @@ void TestRegisterWindow::typedTextSwitched()
     QCOMPARE(f.w().txtReg[7]->text(), after);
     QCOMPARE(f.shownBits(7), bits);
     QCOMPARE(f.app.core.Regs[7].Value, qint16(6));
+}
+
+// A row drawn for a register without value shows none in either base.
+void TestRegisterWindow::noValueRowSwitched()
+{
+    Window f;
+    f.w().show();
+    f.app.core.Regs[7].Value = -1;
+    f.w().WritePrgReg(7, -1, 0, 0);
+
+    f.chooseDecimal();
+    QCOMPARE(f.w().txtReg[7]->text(), QStringLiteral("-1"));
+    QCOMPARE(f.shownBits(7), 255);
+    f.chooseHex();
+    QCOMPARE(f.w().txtReg[7]->text(), QStringLiteral("FFFF"));
+    QCOMPARE(f.shownBits(7), 255);
+    QCOMPARE(f.app.core.Regs[7].Value, qint16(-1));
 }
 
 void TestRegisterWindow::choosingTheChosenBaseChangesNothing()
@@ -237,6 +263,35 @@ void TestRegisterWindow::setRegBit()
     QCOMPARE(f.shownBits(1), stored);
     QCOMPARE(f.w().txtReg[1]->text(), hexText(qint16(stored)));
     QCOMPARE(f.ts.logLines().last(), level3(QStringLiteral("   Reading Prg Reg 1 = %1").arg(stored)));
+}
+
+void TestRegisterWindow::setRegBitWithoutValue_data()
+{
+    QTest::addColumn<int>("table"); // the register's value
+    QTest::addColumn<int>("row");   // what the row was drawn with
+    QTest::addColumn<int>("stored");
+    QTest::newRow("no value, row without value") << -1 << -1 << -1;
+    QTest::newRow("no value, row still showing 42") << -1 << 0x42 << -1;
+    // The table changed without drawing the row: the bit goes on its value.
+    QTest::newRow("42, row without value") << 0x42 << -1 << 0x4A;
+}
+
+// A bit set into a register without value leaves it without, and its row
+// showing so; nothing is stored from a row that shows no value.
+void TestRegisterWindow::setRegBitWithoutValue()
+{
+    QFETCH(int, table);
+    QFETCH(int, row);
+    QFETCH(int, stored);
+    Window f;
+    f.w().WritePrgReg(1, qint16(row), 0, 0);
+    f.app.core.Regs[1].Value = qint16(table);
+
+    f.w().SetRegBit(1, 3, 1);
+
+    QCOMPARE(f.app.core.Regs[1].Value, qint16(stored));
+    QCOMPARE(f.shownBits(1), stored & 0xFF);
+    QCOMPARE(f.w().txtReg[1]->text(), hexText(qint16(stored)));
 }
 
 void TestRegisterWindow::txtDisplay_data()
