@@ -236,6 +236,11 @@ void LoadFile(App &app, const QString &Name)
         core.box(QStringLiteral("Error in file length, loading terminated."));
         return;
     }
+    if (contents.status == Status::DamagedFlags) {
+        core.box(QStringLiteral("This file's configuration flags are damaged. Loading terminated."));
+        core.WriteLog(QStringLiteral("LoadFile cancelled, configuration flags damaged."), 3);
+        return;
+    }
     // Such values would reach the register table and end in a communication
     // error at the first write of the loaded set.
     if (contents.status == Status::NotRegisterValues) {

@@ -68,6 +68,18 @@ bool registerValue(qint16 value)
     return value >= -1 && value <= 255;
 }
 
+// The writer puts nothing else there; a memory neither in use nor empty
+// would count as saved and yet be written back without its values.
+bool flagsAreInUseOrEmpty(const Contents &contents)
+{
+    for (int k = 1; k <= 4; ++k) {
+        const qint16 flag = contents.saved[size_t(k)];
+        if (flag != -1 && flag != 0)
+            return false;
+    }
+    return true;
+}
+
 bool memoriesInUseHoldRegisterValues(const Contents &contents)
 {
     for (int k = 1; k <= 4; ++k) {
@@ -100,9 +112,12 @@ Contents readFile(const QByteArray &bytes)
         for (int r = 0; r < kRegisterCount; ++r)
             contents.data[size_t(k)][size_t(r)] = wordAt(bytes, valuePosition(k, r));
     }
-    contents.status = memoriesInUseHoldRegisterValues(contents)
-                          ? Contents::Status::Loaded
-                          : Contents::Status::NotRegisterValues;
+    if (!flagsAreInUseOrEmpty(contents))
+        contents.status = Contents::Status::DamagedFlags;
+    else if (!memoriesInUseHoldRegisterValues(contents))
+        contents.status = Contents::Status::NotRegisterValues;
+    else
+        contents.status = Contents::Status::Loaded;
     return contents;
 }
 

@@ -67,17 +67,18 @@ QByteArray fileImage(const QString &dateText, const Flags &saved, const Memories
 
 // What a file holds, or why it is refused.
 struct Contents {
-    enum class Status { Loaded, WrongType, WrongLength, NotRegisterValues };
+    enum class Status { Loaded, WrongType, WrongLength, DamagedFlags, NotRegisterValues };
     Status status = Status::WrongType;
     Flags saved{};
     Memories data{};
 };
 // Reads a file's bytes. A file whose marker is wrong, or too short to hold
 // it, is of the wrong type; a wrong length field, or a file cut short of
-// its last memory, has the wrong length. A memory in use (flag -1) that
-// holds a word no register can hold (outside 0 to 255, and not -1 for a
-// register without value) makes the whole file unfit to load. Values are
-// read for every memory; a loader takes only those whose flag is -1.
+// its last memory, has the wrong length. A flag other than -1 (in use) and
+// 0 (empty), or a memory in use that holds a word no register can hold
+// (outside 0 to 255, and not -1 for a register without value), makes the
+// whole file unfit to load. Values are read for every memory; a loader
+// takes only those whose flag is -1.
 Contents readFile(const QByteArray &bytes);
 
 } // namespace ConfigFileFormat

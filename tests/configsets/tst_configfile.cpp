@@ -3,6 +3,7 @@
 #include "ConfigFixture.h"
 
 #include "configsets/ConfigFile.h"
+#include "configsets/ConfigMemories.h"
 #include "core/Conversions.h"
 
 #include <QDate>
@@ -28,6 +29,8 @@ const QString kOverwrite = QStringLiteral("File already exists. Do you want to o
 const QString kWrongType =
     QStringLiteral("This file is not a QMX81340 program file.\rPlease load the correct type.");
 const QString kWrongLength = QStringLiteral("Error in file length, loading terminated.");
+const QString kDamagedFlags =
+    QStringLiteral("This file's configuration flags are damaged. Loading terminated.");
 const QString kNotRegisterValues =
     QStringLiteral("This file holds register values outside 0 to 255. Loading terminated.");
 
@@ -150,6 +153,7 @@ class tst_configfile : public QObject {
     Q_OBJECT
 private slots:
     void saveWithNoMemoryKeepsPresentAsMemory1();
+    void saveAfterDamagedFlagsKeepsPresentAsMemory1();
     void saveWritesMemoriesInUse_data();
     void saveWritesMemoriesInUse();
     void longNameIsNotWritten();
@@ -171,6 +175,33 @@ private slots:
     void baseName_data();
     void baseName();
 };
+
+// A memory flag of 1 counted as a memory in use, and the next save wrote it
+// back without the present registers. Refused, the file leaves the
+// memories as they were: the save keeps the present registers.
+void tst_configfile::saveAfterDamagedFlagsKeepsPresentAsMemory1()
+{
+    ConfigRun s;
+    QByteArray damaged = validFileWithMemory2(registerPattern(2));
+    placeWord(damaged, 44, 1);
+    const QString bad = s.ts.folder.filePath(QStringLiteral("bad.pdr"));
+    writeBytes(bad, damaged);
+    s.dialogs.answers << bad;
+    s.ts.boxes.expect(kDamagedFlags);
+    LoadFile(*s.app, QString());
+    QVERIFY(s.ts.boxes.allShown());
+    QVERIFY(!AnyConfigSaved(*s.app));
+
+    const QString path = s.ts.folder.filePath(QStringLiteral("cfg.pdr"));
+    s.dialogs.answers << path;
+    SaveFile(*s.app, QString());
+
+    QVERIFY(s.ts.boxes.allShown());
+    QVERIFY2(s.ts.boxes.failures.isEmpty(), qPrintable(s.ts.boxes.failures.join('\n')));
+    std::array<RegisterSet, 5> memories{};
+    memories[1] = registerPattern(1);
+    QCOMPARE(fileBytes(path), expectedFile("cfg.pdr     ", {0, -1, 0, 0, 0}, memories));
+}
 
 void tst_configfile::saveWithNoMemoryKeepsPresentAsMemory1()
 {
@@ -523,6 +554,7 @@ void tst_configfile::refusedFilesChangeNothing_data()
     length176[34] = char(176);
     const QString wrongType = QStringLiteral("LoadFile cancelled, wrong filetype.");
     const QString outOfRange = QStringLiteral("LoadFile cancelled, register values out of range.");
+    const QString damaged = QStringLiteral("LoadFile cancelled, configuration flags damaged.");
 
     QTest::newRow("wrong marker") << "file" << wrongMarker << kWrongType << wrongType;
     QTest::newRow("11 bytes") << "file" << good.left(11) << kWrongType << wrongType;
@@ -535,6 +567,21 @@ void tst_configfile::refusedFilesChangeNothing_data()
     QTest::newRow("marker only") << "file" << good.left(12) << kWrongLength << QString();
     QTest::newRow("cut short in memory 4") << "file" << good.left(160) << kWrongLength
                                            << QString();
+
+    // Flags that are neither in use (-1) nor empty (0).
+    const struct {
+        const char *name;
+        int at;
+        qint16 flag;
+    } flags[] = {{"memory 2 flag 1", 44, 1},
+                 {"memory 1 flag -2", 42, -2},
+                 {"memory 3 flag 7FFF", 46, 0x7FFF},
+                 {"memory 4 flag 1", 74, 1}};
+    for (const auto &c : flags) {
+        QByteArray bytes = good;
+        placeWord(bytes, c.at, c.flag);
+        QTest::newRow(c.name) << "file" << bytes << kDamagedFlags << damaged;
+    }
 
     // Words in a memory in use that no register can hold.
     const struct {
