@@ -10,6 +10,7 @@
 #include "platform/controls/Slider.h"
 
 #include <QFile>
+#include <QLabel>
 
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +60,8 @@ private slots:
     void dialogSaveStoresWithoutBusTraffic();
     void dialogLoadRecallsAndWritesAll();
     void dialogLoadSkipsRegisterWithoutValue();
+    void dialogLoadRetried_data();
+    void dialogLoadRetried();
     void loadsKeepLedPeriod_data();
     void loadsKeepLedPeriod();
     void dialogCancel_data();
@@ -340,6 +343,69 @@ void tst_configmemories::dialogLoadSkipsRegisterWithoutValue()
     QCOMPARE(s.present(), memory);
     QVERIFY(!s.app->core.NoEVM);
     QVERIFY(!s.dialog().isVisible());
+}
+
+void tst_configmemories::dialogLoadRetried_data()
+{
+    QTest::addColumn<bool>("evmAnswers"); // to the detection that Retry runs
+    QTest::newRow("detection finds the EVM") << true;
+    QTest::newRow("detection finds no EVM, go on without") << false;
+}
+
+// The recall's first write (CON_CTRL, from the refresh's phase list) fails
+// five times; Retry. The detection's reads take nothing into the table: the
+// recall goes on with the memory's values and ends with them on the chip;
+// or, without the EVM, the failed register is left without value as after
+// Ignore, and the memory's other values stay in the table.
+void tst_configmemories::dialogLoadRetried()
+{
+    QFETCH(bool, evmAnswers);
+    ConfigRun s(false);
+    RegisterSet memory = registerPattern(4);
+    memory[REG_CTRL] = 0x2A;
+    memory[CON_CTRL] = 0x9A;
+    memory[CON_CTRL2] = 0x00;
+    s.putMemory(4, memory);
+    s.option(4).click();
+    s.ts.evm.chip[REG_CTRL] = 0xFF;
+    s.ts.evm.chip[CON_CTRL] = 0x65;
+    int writes = 0;
+    s.ts.evm.failWhen = [&](qint32 mode, qint16) {
+        return mode == I2CAdapter::ModeWrite && ++writes <= 5;
+    };
+    ExpectedBoxes::expectCommunicationError(s.ts.boxes, false, CON_CTRL, MsgAnswer::Retry);
+    if (!evmAnswers) {
+        s.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &box) {
+            if (box.buttons == MsgButtons::AbortRetryIgnore)
+                s.ts.evm.failNextTransfers(10); // REG_CTRL and CON_CTRL, five each
+        };
+        s.ts.boxes.expect(ExpectedBoxes::kEvmQuestion, MsgAnswer::Yes, MsgButtons::YesNo,
+                          ExpectedBoxes::kWarningTitle);
+    }
+    s.ts.evm.clearRecord();
+
+    s.dialog().cmdLoad->click();
+
+    QVERIFY2(s.ts.boxes.failures.isEmpty(), qPrintable(s.ts.boxes.failures.join('\n')));
+    QVERIFY(s.ts.boxes.allShown());
+    QCOMPARE(s.ts.evm.transfers.at(5), (SimulatedEvm::Transfer{I2CAdapter::ModeRead, REG_CTRL,
+                                                               qint16(evmAnswers ? 0xFF : -1),
+                                                               evmAnswers ? 0 : 1}));
+    QVERIFY(!s.dialog().isVisible());
+    if (evmAnswers) {
+        const RegisterSet recalled = afterPanelRefresh(memory);
+        QCOMPARE(s.present(), recalled);
+        for (int r = MASK; r < kRegisterCount; ++r)
+            QCOMPARE(int(s.ts.evm.chip[size_t(r)]), int(recalled[size_t(r)]));
+        QVERIFY(!s.app->core.NoEVM);
+    } else {
+        RegisterSet expected = afterPanelRefresh(memory);
+        expected[CON_CTRL] = -1;
+        QCOMPARE(s.present(), expected);
+        QCOMPARE(s.ts.evm.chip[CON_CTRL], quint8(0x65));
+        QVERIFY(s.app->core.NoEVM);
+        QVERIFY(!s.panel().lblNoEvm->isHidden());
+    }
 }
 
 void tst_configmemories::loadsKeepLedPeriod_data()

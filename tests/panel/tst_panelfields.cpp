@@ -57,6 +57,8 @@ private slots:
     void listFields_data();
     void listFields();
     void maskToggleReadsChipFirst();
+    void toggleWriteRetried_data();
+    void toggleWriteRetried();
     void enableToggleCopiesIntoPgoodz();
     void enableBitIntoPgoodzAfterPoll_data();
     void enableBitIntoPgoodzAfterPoll();
@@ -178,6 +180,53 @@ void TestPanelFields::maskToggleReadsChipFirst()
     QCOMPARE(d.togMaskDCDC1->text(), QStringLiteral("ON"));
     QCOMPARE(f.stored(MASK), 0xE4);
     QCOMPARE(f.regs().txtReg[MASK]->text(), QStringLiteral("E4"));
+}
+
+void TestPanelFields::toggleWriteRetried_data()
+{
+    QTest::addColumn<bool>("evmAnswers"); // to the detection that Retry runs
+    QTest::newRow("detection finds the EVM") << true;
+    QTest::newRow("detection finds no EVM, go on without") << false;
+}
+
+// MASK D2h to D0h: the write fails five times, Retry. The write is made
+// again once the EVM answers, and the chip, the table, the toggle and the
+// register row agree; without the EVM the table says it does not know.
+void TestPanelFields::toggleWriteRetried()
+{
+    QFETCH(bool, evmAnswers);
+    Started f;
+    frmDisplay &d = f.panel();
+    f.ts.evm.chip[MASK] = 0xD2;
+    d.togMaskLDO1->setValue(true);
+    d.togMaskLDO1->setCaption(QStringLiteral("ON"));
+    int writes = 0;
+    f.ts.evm.failWhen = [&](qint32 mode, qint16) { return mode == W && ++writes <= 5; };
+    ExpectedBoxes::expectCommunicationError(f.ts.boxes, false, MASK, MsgAnswer::Retry);
+    if (!evmAnswers) {
+        f.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &box) {
+            if (box.buttons == MsgButtons::AbortRetryIgnore)
+                f.ts.evm.chipPresent = false;
+        };
+        f.ts.boxes.expect(ExpectedBoxes::kEvmQuestion, MsgAnswer::Yes, MsgButtons::YesNo,
+                          ExpectedBoxes::kWarningTitle);
+    }
+
+    QTest::mouseClick(d.togMaskLDO1, Qt::LeftButton); // release
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    Transfers expected = Transfers{{R, MASK, 0xD2, 0}} + Transfers(5, {W, MASK, 0xD0, 1});
+    if (evmAnswers)
+        expected << Transfer{R, REG_CTRL, 0xFF, 0} << Transfer{W, MASK, 0xD0, 0};
+    else
+        expected << Transfers(5, {R, REG_CTRL, -1, 1}) << Transfers(5, {R, CON_CTRL, -1, 1});
+    QCOMPARE(f.ts.evm.transfers, expected);
+    QCOMPARE(f.ts.evm.chip[MASK], quint8(evmAnswers ? 0xD0 : 0xD2));
+    QCOMPARE(f.stored(MASK), evmAnswers ? 0xD0 : -1);
+    QCOMPARE(f.regs().txtReg[MASK]->text(), evmAnswers ? QStringLiteral("D0") : QStringLiteral("FFFF"));
+    QCOMPARE(d.togMaskLDO1->text(), QStringLiteral("OFF"));
+    QCOMPARE(f.app.core.NoEVM, !evmAnswers);
 }
 
 void TestPanelFields::enableToggleCopiesIntoPgoodz()
