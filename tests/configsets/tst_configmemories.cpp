@@ -2,6 +2,7 @@
 // panel's option buttons and the configuration dialog.
 #include "ConfigFixture.h"
 #include "ExpectedBoxes.h"
+#include "RetryScript.h"
 
 #include "configsets/ConfigFile.h"
 #include "configsets/ConfigFileFormat.h"
@@ -369,19 +370,7 @@ void tst_configmemories::dialogLoadRetried()
     s.option(4).click();
     s.ts.evm.chip[REG_CTRL] = 0xFF;
     s.ts.evm.chip[CON_CTRL] = 0x65;
-    int writes = 0;
-    s.ts.evm.failWhen = [&](qint32 mode, qint16) {
-        return mode == I2CAdapter::ModeWrite && ++writes <= 5;
-    };
-    ExpectedBoxes::expectCommunicationError(s.ts.boxes, false, CON_CTRL, MsgAnswer::Retry);
-    if (!evmAnswers) {
-        s.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &box) {
-            if (box.buttons == MsgButtons::AbortRetryIgnore)
-                s.ts.evm.failNextTransfers(10); // REG_CTRL and CON_CTRL, five each
-        };
-        s.ts.boxes.expect(ExpectedBoxes::kEvmQuestion, MsgAnswer::Yes, MsgButtons::YesNo,
-                          ExpectedBoxes::kWarningTitle);
-    }
+    scriptRetryAfterFiveFailedWrites(s.ts.boxes, s.ts.evm, CON_CTRL, evmAnswers);
     s.ts.evm.clearRecord();
 
     s.dialog().cmdLoad->click();

@@ -1,5 +1,6 @@
 #include "ExpectedBoxes.h"
 #include "PanelFixture.h"
+#include "RetryScript.h"
 #include "platform/I2CAdapter.h"
 #include "platform/Lamp.h"
 #include "platform/controls/CommandButton3D.h"
@@ -200,17 +201,7 @@ void TestPanelFields::toggleWriteRetried()
     f.ts.evm.chip[MASK] = 0xD2;
     d.togMaskLDO1->setValue(true);
     d.togMaskLDO1->setCaption(QStringLiteral("ON"));
-    int writes = 0;
-    f.ts.evm.failWhen = [&](qint32 mode, qint16) { return mode == W && ++writes <= 5; };
-    ExpectedBoxes::expectCommunicationError(f.ts.boxes, false, MASK, MsgAnswer::Retry);
-    if (!evmAnswers) {
-        f.ts.boxes.whileShown = [&](const ScriptedMessageBoxes::Box &box) {
-            if (box.buttons == MsgButtons::AbortRetryIgnore)
-                f.ts.evm.chipPresent = false;
-        };
-        f.ts.boxes.expect(ExpectedBoxes::kEvmQuestion, MsgAnswer::Yes, MsgButtons::YesNo,
-                          ExpectedBoxes::kWarningTitle);
-    }
+    scriptRetryAfterFiveFailedWrites(f.ts.boxes, f.ts.evm, MASK, evmAnswers);
 
     QTest::mouseClick(d.togMaskLDO1, Qt::LeftButton); // release
 
