@@ -94,18 +94,14 @@ bool EvmCore::attempt(qint32 mode, qint16 Reg, qint16 &data, Attempts &state)
 // -1 there; a write sends the stored value.
 bool EvmCore::fiveAttempts(qint32 mode, qint16 Reg, Attempts &state)
 {
+    const bool reading = mode == I2CAdapter::ModeRead;
     state.count = 0;
     while (state.count < 5) {
-        if (mode == I2CAdapter::ModeRead) {
-            const bool failed = attempt(mode, Reg, Regs[size_t(Reg)].Value, state);
-            if (!failed && Reg == PGOODZ)
+        qint16 sent = Regs[size_t(Reg)].Value;
+        if (!attempt(mode, Reg, reading ? Regs[size_t(Reg)].Value : sent, state)) {
+            if (reading && Reg == PGOODZ)
                 chipPgoodz_ = Regs[PGOODZ].Value;
-            if (!failed)
-                return true;
-        } else {
-            qint16 data = Regs[size_t(Reg)].Value;
-            if (!attempt(mode, Reg, data, state))
-                return true;
+            return true;
         }
     }
     return false;
@@ -139,7 +135,8 @@ void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
         return;
 
     Attempts state;
-    while (!fiveAttempts(I2CAdapter::ModeRead, Reg, state)) {
+    bool givenUp = false; // the dialog's answer ended the read
+    while (!givenUp && !fiveAttempts(I2CAdapter::ModeRead, Reg, state)) {
         if (chipReportsPowerFail() && !Loading) {
             box(QStringLiteral("Vin is too low to read registers. The program will have to be "
                                "re-started\rand the voltage increased in order to re-gain "
@@ -149,12 +146,11 @@ void EvmCore::ReadEVM(qint16 Reg, bool Quiet)
         WriteLog(QStringLiteral("Register ") + plainNumber(Reg) + QStringLiteral(" reading error."), 3);
         if (Quiet)
             break;
-        if (!communicationFailure(Reg, Direction::Read, state.timerWasEnabled)) {
-            reportStoppedPolling(state);
-            return;
-        }
+        givenUp = !communicationFailure(Reg, Direction::Read, state.timerWasEnabled);
     }
     reportStoppedPolling(state);
+    if (givenUp)
+        return;
 
     WriteLog(LogLine(3)
                  .put("   Reading EVM Reg ")
@@ -181,14 +177,14 @@ void EvmCore::WriteEVM(qint16 Reg)
     }
 
     Attempts state;
-    while (!fiveAttempts(I2CAdapter::ModeWrite, Reg, state)) {
+    bool givenUp = false; // the dialog's answer ended the write
+    while (!givenUp && !fiveAttempts(I2CAdapter::ModeWrite, Reg, state)) {
         WriteLog(QStringLiteral("Error writing to register ") + signedNumber(Reg) + QLatin1Char('.'), 3);
-        if (!communicationFailure(Reg, Direction::Write, state.timerWasEnabled)) {
-            reportStoppedPolling(state);
-            return;
-        }
+        givenUp = !communicationFailure(Reg, Direction::Write, state.timerWasEnabled);
     }
     reportStoppedPolling(state);
+    if (givenUp)
+        return;
 
     WriteLog(
         LogLine(3).put("   Writing EVM Reg ").plain(Reg).put(" = ").plain(Regs[size_t(Reg)].Value));
