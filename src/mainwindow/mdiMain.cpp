@@ -337,11 +337,11 @@ void mdiMain::placeNormal(Placement placement, bool restore)
     pendingPlacement_ = placement;
     restoredState_ = false;
     restoredGeometry_ = false;
-    const bool answered = isVisible() && (!normalFrame_.isNull() || WindowFrame::isKnown(*this));
+    // Only a window manager answers, and it has framed a window it manages;
+    // a window not shown yet has nothing to answer either.
+    const bool answers = isVisible() && (!normalFrame_.isNull() || WindowFrame::isKnown(*this));
     showNormal();
-    // Without a window manager, which would have framed the window, nothing
-    // answers: the window is as restored as it gets.
-    if (!answered) {
+    if (!answers) {
         pendingPlacement_ = nullptr;
         (this->*placement)();
         return;
