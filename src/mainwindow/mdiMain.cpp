@@ -242,14 +242,14 @@ qint32 mdiMain::ScaleSize(qint32 Value, qint32 Max, qint32 Min) const
 void mdiMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    noteForeignGeometry();
+    noteForeignGeometry(event->spontaneous());
     MDIForm_Resize();
 }
 
 void mdiMain::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    noteForeignGeometry();
+    noteForeignGeometry(event->spontaneous());
 }
 
 void mdiMain::noteNormalFrame()
@@ -263,7 +263,7 @@ void mdiMain::noteNormalFrame()
     // The first centring could not count the title bar and borders: on a
     // small screen they would stand above its top edge. Once the engineer
     // has moved or sized the window, it stays where they put it.
-    if (centreByFrame_ && standsAsPlaced())
+    if (centreByFrame_ && standsAsPlaced(true))
         centreOnScreen(normalFrame_);
     centreByFrame_ = false;
     frameWatched_ = false;
@@ -290,25 +290,26 @@ void mdiMain::placeFrameAt(QPoint corner, const QMargins &frame)
 }
 
 // The window manager keeps the inner area where the program asked for it,
-// or puts its frame's corner there; its place can only be judged once its
-// frame is known.
-bool mdiMain::standsAsPlaced() const
+// or puts its frame's corner there. Until the frame is known, a place that
+// the window system reports may be either, and is judged once it is known.
+bool mdiMain::standsAsPlaced(bool reported) const
 {
     if (size() != placedSize_)
         return false;
-    if (!WindowFrame::isKnown(*this))
-        return true;
-    const QMargins frame = WindowFrame::margins(*this);
     const QPoint at = geometry().topLeft();
+    if (!WindowFrame::isKnown(*this))
+        return reported || at == placedAt_;
+    const QMargins frame = WindowFrame::margins(*this);
     return at == placedAt_ || at == placedAt_ + QPoint(frame.left(), frame.top());
 }
 
 // A size or place that the program did not give the window is the
 // engineer's (or the window manager's on their behalf): the start-up's
-// centring no longer applies.
-void mdiMain::noteForeignGeometry()
+// centring no longer applies. Judged as it comes: a later report of an
+// earlier place must not hide it.
+void mdiMain::noteForeignGeometry(bool reported)
 {
-    if (centreByFrame_ && !applyingLayout_ && !standsAsPlaced())
+    if (centreByFrame_ && !applyingLayout_ && !standsAsPlaced(reported))
         centreByFrame_ = false;
 }
 

@@ -128,8 +128,9 @@ private:
     void centreOnScreen(const QMargins &frame);
     // The program's own moves of the window, its frame's corner at `corner`.
     void placeFrameAt(QPoint corner, const QMargins &frame);
-    bool standsAsPlaced() const;
-    void noteForeignGeometry();
+    // `reported`: by the window system, rather than set from code.
+    bool standsAsPlaced(bool reported) const;
+    void noteForeignGeometry(bool reported);
     bool isNormalState() const;
 
     // A placement of the window in its normal state: the default size and
