@@ -23,15 +23,16 @@
 #include "registers/frmRegisters.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <utility>
 
 mdiMain::mdiMain(App &app, QWidget *parent)
     : QMainWindow(parent), app_(app), ownCommands_(std::make_unique<DefaultMainCommands>(app)),
@@ -242,7 +243,14 @@ qint32 mdiMain::ScaleSize(qint32 Value, qint32 Max, qint32 Min) const
 void mdiMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    noteForeignGeometry(event->spontaneous());
     MDIForm_Resize();
+}
+
+void mdiMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    noteForeignGeometry(event->spontaneous());
 }
 
 void mdiMain::noteNormalFrame()
@@ -250,12 +258,17 @@ void mdiMain::noteNormalFrame()
     // Taken once, when the window system first shows the framed window in
     // its normal state. The frame known right after a restore from
     // maximised is still the maximised one (often without borders).
-    if (!normalFrame_.isNull() || !isNormalState() || !WindowFrame::isKnown(*this))
+    if (!isNormalState() || !WindowFrame::isKnown(*this))
         return;
     normalFrame_ = WindowFrame::margins(*this);
     // The first centring could not count the title bar and borders: on a
-    // small screen they would stand above its top edge.
-    centreOnScreen(normalFrame_);
+    // small screen they would stand above its top edge. Once the engineer
+    // has moved or sized the window, it stays where they put it.
+    if (centreByFrame_ && standsAsPlaced(true))
+        centreOnScreen(normalFrame_);
+    centreByFrame_ = false;
+    frameWatched_ = false;
+    updateWindowWatch();
 }
 
 // The frame, `frame` around the inner area, in the middle of the screen's
@@ -264,11 +277,41 @@ void mdiMain::centreOnScreen(const QMargins &frame)
 {
     const QRect area = placementArea();
     const QSize outer = size().grownBy(frame);
-    WindowFrame::moveTo(*this,
-                        area.topLeft()
-                            + QPoint(std::max(0, (area.width() - outer.width()) / 2),
-                                     std::max(0, (area.height() - outer.height()) / 2)),
-                        frame);
+    placeFrameAt(area.topLeft()
+                     + QPoint(std::max(0, (area.width() - outer.width()) / 2),
+                              std::max(0, (area.height() - outer.height()) / 2)),
+                 frame);
+}
+
+void mdiMain::placeFrameAt(QPoint corner, const QMargins &frame)
+{
+    // Noted first: the move event comes while the window is being moved.
+    placedAt_ = corner + QPoint(frame.left(), frame.top());
+    WindowFrame::moveTo(*this, corner, frame);
+}
+
+// The window manager keeps the inner area where the program asked for it,
+// or puts its frame's corner there. Until the frame is known, a place that
+// the window system reports may be either, and is judged once it is known.
+bool mdiMain::standsAsPlaced(bool reported) const
+{
+    if (size() != placedSize_)
+        return false;
+    const QPoint at = geometry().topLeft();
+    if (!WindowFrame::isKnown(*this))
+        return reported || at == placedAt_;
+    const QMargins frame = WindowFrame::margins(*this);
+    return at == placedAt_ || at == placedAt_ + QPoint(frame.left(), frame.top());
+}
+
+// A size or place that the program did not give the window is the
+// engineer's (or the window manager's on their behalf): the start-up's
+// centring no longer applies. Judged as it comes: a later report of an
+// earlier place must not hide it.
+void mdiMain::noteForeignGeometry(bool reported)
+{
+    if (centreByFrame_ && !applyingLayout_ && !standsAsPlaced(reported))
+        centreByFrame_ = false;
 }
 
 QMargins mdiMain::normalFrame() const
@@ -276,21 +319,98 @@ QMargins mdiMain::normalFrame() const
     return normalFrame_.isNull() ? WindowFrame::margins(*this) : normalFrame_;
 }
 
-void mdiMain::restoreNormalState()
+void mdiMain::placeNormal(Placement placement, bool restore)
 {
+    // The engineer's own placement: the start-up's centring is over.
+    centreByFrame_ = false;
+    // A restore already asked for answers for this placement too.
+    if (pendingPlacement_) {
+        pendingPlacement_ = placement;
+        return;
+    }
+    if (!restore) {
+        (this->*placement)();
+        return;
+    }
     // The window system answers a restore later, with the size and place the
     // window had before; an answer that came after the placement would undo
-    // it. So the placement waits for that answer, or for a moment at most.
+    // it. So the placement waits for that answer, and meanwhile the layout
+    // does not lay out the sizes in between.
+    pendingPlacement_ = placement;
+    restoredState_ = false;
+    restoredGeometry_ = false;
+    // Only a window manager answers, and it has framed a window it manages;
+    // a window not shown yet has nothing to answer either.
+    const bool answers = isVisible() && (!normalFrame_.isNull() || WindowFrame::isKnown(*this));
     showNormal();
-    QWindow *window = windowHandle();
-    if (!window || !isVisible())
+    if (!answers) {
+        pendingPlacement_ = nullptr;
+        (this->*placement)();
         return;
-    QEventLoop answer;
-    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged,
-                         &QWindow::heightChanged})
-        connect(window, changed, &answer, &QEventLoop::quit);
-    QTimer::singleShot(500, &answer, &QEventLoop::quit);
-    answer.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    updateWindowWatch();
+}
+
+// The restore is answered once the window system has reported the normal
+// state and a geometry, in whichever order it sends them.
+void mdiMain::noteRestoreAnswer(bool state, bool geometry)
+{
+    if (!pendingPlacement_ || (restoredState_ && restoredGeometry_))
+        return;
+    restoredState_ = restoredState_ || state;
+    restoredGeometry_ = restoredGeometry_ || geometry;
+    // The report comes to the window before the window has taken it in: the
+    // placement follows once it has.
+    if (restoredState_ && restoredGeometry_)
+        QMetaObject::invokeMethod(this, &mdiMain::finishPlacement, Qt::QueuedConnection);
+}
+
+void mdiMain::finishPlacement()
+{
+    if (!pendingPlacement_)
+        return;
+    const Placement placement = std::exchange(pendingPlacement_, nullptr);
+    updateWindowWatch();
+    (this->*placement)();
+}
+
+void mdiMain::updateWindowWatch()
+{
+    QWindow *window = windowHandle();
+    if (!window)
+        return;
+    if (frameWatched_ || pendingPlacement_)
+        window->installEventFilter(this);
+    else
+        window->removeEventFilter(this);
+}
+
+void mdiMain::windowSystemEvent(QEvent *event)
+{
+    if (!event->spontaneous())
+        return;
+    switch (event->type()) {
+    case QEvent::WindowStateChange: {
+        // The window's own state: the widget's was set when the restore was
+        // asked for.
+        const Qt::WindowStates state = windowHandle()->windowStates();
+        if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+            noteRestoreAnswer(true, false);
+        break;
+    }
+    case QEvent::Resize:
+    case QEvent::Move:
+        noteRestoreAnswer(false, true);
+        break;
+    case QEvent::Expose:
+        if (frameWatched_)
+            noteNormalFrame();
+        // A restore that brings no new size or place is shown all the same.
+        noteRestoreAnswer(false, restoredState_);
+        break;
+    default:
+        break;
+    }
 }
 
 bool mdiMain::isNormalState() const
@@ -306,10 +426,13 @@ void mdiMain::showEvent(QShowEvent *event)
     if (placed_)
         return;
     placed_ = true;
-    // The frame is first known when the window system shows the window;
-    // the window is centred again then.
-    windowHandle()->installEventFilter(this);
     centreOnScreen(WindowFrame::margins(*this));
+    // The frame is first known when the window system shows the framed
+    // window; the window is centred again then.
+    frameWatched_ = true;
+    centreByFrame_ = true;
+    noteNormalFrame();
+    updateWindowWatch();
 }
 
 void mdiMain::changeEvent(QEvent *event)
@@ -322,7 +445,9 @@ void mdiMain::changeEvent(QEvent *event)
 void mdiMain::MDIForm_Resize()
 {
     // The layout's own size change: the settled result is already applied.
-    if (applyingLayout_)
+    // While a restore is answered, the sizes in between are the maximised
+    // one and the one restored, and the placement lays out right after.
+    if (applyingLayout_ || pendingPlacement_)
         return;
     const MainLayout::Result layout = MainLayout::settle(layoutInput());
     if (layout.laidOut)

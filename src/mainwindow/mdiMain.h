@@ -97,6 +97,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -125,11 +126,29 @@ private:
     QMargins normalFrame() const;
     void noteNormalFrame();
     void centreOnScreen(const QMargins &frame);
+    // The program's own moves of the window, its frame's corner at `corner`.
+    void placeFrameAt(QPoint corner, const QMargins &frame);
+    // `reported`: by the window system, rather than set from code.
+    bool standsAsPlaced(bool reported) const;
+    void noteForeignGeometry(bool reported);
     bool isNormalState() const;
-    // Puts a maximised or minimised window in its normal state and lets the
-    // window system answer before the window is placed.
-    void restoreNormalState();
+
+    // A placement of the window in its normal state: the default size and
+    // place, or the tiling beside the register window.
+    using Placement = void (mdiMain::*)();
+    // Runs `placement` at once, or, where the window must first be restored
+    // from maximised or minimised, once the window system has answered the
+    // restore; the command that asks for it returns at once either way.
+    void placeNormal(Placement placement, bool restore);
+    void noteRestoreAnswer(bool state, bool geometry);
+    void finishPlacement();
+    // Watches the window system's window while the frame or a restore is
+    // awaited, and only then.
+    void updateWindowWatch();
+    void windowSystemEvent(QEvent *event);
+    void placeAtDefault();
     void tileRegisterWindow();
+    void placeTiled();
     bool startHelpViewer(const QString &file);
 
     App &app_;
@@ -141,7 +160,18 @@ private:
     qint16 scaledUnit_ = 0;
     bool applyingLayout_ = false;
     bool placed_ = false;
+    // Until the window manager's frame is known after the first showing;
+    // the centring by it only while the window stands as the program put it.
+    bool frameWatched_ = false;
+    bool centreByFrame_ = false;
+    QPoint placedAt_;
+    QSize placedSize_;
     QMargins normalFrame_;
+    // The placement that waits for the window system's answer to a restore,
+    // and what of the answer has come: the normal state and a geometry.
+    Placement pendingPlacement_ = nullptr;
+    bool restoredState_ = false;
+    bool restoredGeometry_ = false;
     QSize requestedSize_;
     QSize sizeBeforeRequest_;
     QString helpDialogFile_; // the common dialog's file name, kept between uses

@@ -290,9 +290,11 @@ void mdiMain::mnuHelpHelp_Click()
 
 void mdiMain::tileRegisterWindow()
 {
-    if (!isNormalState())
-        restoreNormalState();
+    placeNormal(&mdiMain::placeTiled, !isNormalState());
+}
 
+void mdiMain::placeTiled()
+{
     // Both windows are placed by their frames, which the window manager adds
     // around what the program sizes. A register window not framed yet gets
     // the frame the main window has.
@@ -311,7 +313,7 @@ void mdiMain::tileRegisterWindow()
     in.state = MainLayout::WindowState::Normal;
     in.mainWidth = tiling.mainWidth;
     applyLayout(MainLayout::settle(in));
-    WindowFrame::moveTo(*this, area.topLeft(), mainFrame);
+    placeFrameAt(area.topLeft(), mainFrame);
 
     // The register window sits at the main window's outer right edge; it is
     // placed before it shows, so that it never shows elsewhere first.

@@ -125,8 +125,7 @@ void mdiMain::updateClock()
 bool mdiMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == static_cast<QObject *>(windowHandle())) {
-        if (event->type() == QEvent::Expose)
-            noteNormalFrame();
+        windowSystemEvent(event);
         return QMainWindow::eventFilter(watched, event);
     }
     const bool onStatusBar = watched == StatusBar1 || watched == statusPanel[1]
@@ -146,8 +145,11 @@ bool mdiMain::eventFilter(QObject *watched, QEvent *event)
 
 void mdiMain::StatusBar1_PanelClick()
 {
-    if (windowState() & Qt::WindowMaximized)
-        restoreNormalState();
+    placeNormal(&mdiMain::placeAtDefault, windowState() & Qt::WindowMaximized);
+}
+
+void mdiMain::placeAtDefault()
+{
     // Placed by its frame, within the part of the screen that windows may
     // take.
     const QMargins frame = normalFrame();
@@ -159,7 +161,7 @@ void mdiMain::StatusBar1_PanelClick()
     const MainLayout::Placement place =
         MainLayout::defaultPlacement(in, pixelsToTwips(area.height()));
     applyLayout(place.layout);
-    WindowFrame::moveTo(*this, area.topLeft() + QPoint(px(place.left), px(place.top)), frame);
+    placeFrameAt(area.topLeft() + QPoint(px(place.left), px(place.top)), frame);
 }
 
 void mdiMain::applyLayout(const MainLayout::Result &layout)
@@ -198,6 +200,7 @@ void mdiMain::applyLayout(const MainLayout::Result &layout)
     const QSize target(px(layout.mainWidth), around + panel.height()
                                                  + px(layout.statusBarHeight)
                                                  + px(layout.bottomStripHeight));
+    placedSize_ = target;
     if (target == size())
         return;
     // Asked for exactly this from exactly here before: the window system
@@ -209,4 +212,6 @@ void mdiMain::applyLayout(const MainLayout::Result &layout)
     applyingLayout_ = true;
     resize(target);
     applyingLayout_ = false;
+    // Where the window cannot be made that small or large.
+    placedSize_ = size();
 }

@@ -379,11 +379,12 @@ void tst_menustoolbar::registerTiling()
     }
     QVERIFY(s.ts.boxes.allShown());
 
-    // Where the two windows end up, once the window system has answered, is
+    // A maximised main window is restored first: the register window shows
+    // once the window system has answered. Where the two windows end up is
     // tst_windowplacement's to check.
     frmRegisters &registers = *s.app->frmRegisters;
-    QVERIFY(registers.isVisible());
     QVERIFY(!s.main().isMaximized());
+    QTRY_VERIFY(registers.isVisible());
 
     // The toolbar shows every stored value on its row again; the menu does not.
     const QStringList rowLines = s.ts.logLines().mid(logMark).filter(QStringLiteral("Writing Prg Reg"));

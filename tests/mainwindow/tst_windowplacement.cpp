@@ -4,6 +4,7 @@
 #include "ExpectedBoxes.h"
 #include "StartedApp.h"
 
+#include "mainwindow/mdiMain.h"
 #include "panel/frmDisplay.h"
 #include "platform/controls/CommandButton3D.h"
 #include "registers/frmRegisters.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -67,6 +69,24 @@ struct Placed : StartedApp {
         return settle({&main()}) && main().isMaximized();
     }
     QRect area() { return main().screen()->availableGeometry(); }
+
+    // Makes the panel's polling fall due at once and again and again; a
+    // tick that ran inside a command would read the chip before the
+    // command returned. Gives the bus traffic so far.
+    qsizetype pollAtOnce()
+    {
+        app->frmDisplay->Timer1->start(0);
+        return ts.evm.transfers.size();
+    }
+    // Called as the command returns: the polling waited for it, and ran
+    // once it had returned. The polling goes back to its pace.
+    bool polledOnlyAfter(qsizetype traffic)
+    {
+        const bool inside = ts.evm.transfers.size() != traffic;
+        const bool after = QTest::qWaitFor([&] { return ts.evm.transfers.size() > traffic; });
+        app->frmDisplay->Timer1->start(1000);
+        return !inside && after;
+    }
 };
 
 QString describe(const QRect &r)
@@ -80,6 +100,8 @@ class tst_windowplacement : public QObject {
     Q_OBJECT
 private slots:
     void startupCentresTheFrame();
+    void startupCentringYieldsToTheEngineer_data();
+    void startupCentringYieldsToTheEngineer();
     void registerTiling_data();
     void registerTiling();
     void statusBarClick_data();
@@ -104,17 +126,55 @@ void tst_windowplacement::startupCentresTheFrame()
              qPrintable(seen));
 }
 
+void tst_windowplacement::startupCentringYieldsToTheEngineer_data()
+{
+    QTest::addColumn<QPoint>("moveBy");
+    QTest::addColumn<int>("narrowerBy");
+    QTest::newRow("moved") << QPoint(30, 30) << 0;
+    QTest::newRow("resized") << QPoint() << 40;
+}
+
+// The engineer moves or sizes the window as it opens, before the window
+// manager has reported its frame: it stays where they put it, not centred
+// again once the frame is known.
+void tst_windowplacement::startupCentringYieldsToTheEngineer()
+{
+    QFETCH(QPoint, moveBy);
+    QFETCH(int, narrowerBy);
+    Placed s;
+    mdiMain &main = s.main();
+    if (narrowerBy != 0)
+        main.resize(main.width() - narrowerBy, main.height());
+    if (!moveBy.isNull())
+        main.move(main.pos() + moveBy);
+    // A move places the frame's corner, and a frame not known yet counts as
+    // none: the window manager may put either corner there.
+    const QPoint left = main.geometry().topLeft();
+    QVERIFY(s.settled());
+
+    const QString seen = describe(main.frameGeometry()) + QStringLiteral(" around ")
+                         + describe(main.geometry()) + QStringLiteral(", left at ")
+                         + QStringLiteral("%1,%2").arg(left.x()).arg(left.y());
+    QVERIFY2(main.geometry().topLeft() == left || main.frameGeometry().topLeft() == left,
+             qPrintable(seen));
+}
+
 void tst_windowplacement::registerTiling_data()
 {
     QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<bool>("afterClose");
+    QTest::addColumn<bool>("pollingDue");
     // The first tiling shows the register window for the first time: no
     // frame of its own is known yet.
-    QTest::newRow("menu") << true << false << false;
-    QTest::newRow("menu, maximised") << true << true << false;
-    QTest::newRow("toolbar") << false << false << false;
-    QTest::newRow("menu, after Close Form") << true << false << true;
+    QTest::newRow("menu") << true << false << false << false;
+    QTest::newRow("menu, maximised") << true << true << false << false;
+    QTest::newRow("toolbar") << false << false << false << false;
+    QTest::newRow("menu, after Close Form") << true << false << true << false;
+    // The restore is answered after the command: a timer tick due meanwhile
+    // runs after it too.
+    QTest::newRow("menu, maximised, polling due") << true << true << false << true;
+    QTest::newRow("toolbar, maximised, polling due") << false << true << false << true;
 }
 
 void tst_windowplacement::registerTiling()
@@ -122,6 +182,7 @@ void tst_windowplacement::registerTiling()
     QFETCH(bool, fromMenu);
     QFETCH(bool, maximised);
     QFETCH(bool, afterClose);
+    QFETCH(bool, pollingDue);
     Placed s;
     QVERIFY(s.settled());
     frmRegisters &registers = *s.app->frmRegisters;
@@ -146,7 +207,10 @@ void tst_windowplacement::registerTiling()
     if (maximised)
         QVERIFY(s.maximise());
 
+    const qsizetype traffic = pollingDue ? s.pollAtOnce() : 0;
     tile();
+    if (pollingDue)
+        QVERIFY(s.polledOnlyAfter(traffic));
     QVERIFY(settle({&s.main(), &registers}));
 
     const QRect area = s.area();
@@ -170,19 +234,23 @@ void tst_windowplacement::statusBarClick_data()
 {
     QTest::addColumn<bool>("centred");
     QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("pollingDue");
     // 12330 twips (822 pixels) is narrower than a wide screen: the window is
     // centred by the constants 12330 and 9247; on a narrower one its frame
     // takes the screen's width at the corner.
-    QTest::newRow("centred") << true << false;
-    QTest::newRow("centred, maximised") << true << true;
-    QTest::newRow("screen width") << false << false;
-    QTest::newRow("screen width, maximised") << false << true;
+    QTest::newRow("centred") << true << false << false;
+    QTest::newRow("centred, maximised") << true << true << false;
+    QTest::newRow("centred, maximised, polling due") << true << true << true;
+    QTest::newRow("screen width") << false << false << false;
+    QTest::newRow("screen width, maximised") << false << true << false;
+    QTest::newRow("screen width, maximised, polling due") << false << true << true;
 }
 
 void tst_windowplacement::statusBarClick()
 {
     QFETCH(bool, centred);
     QFETCH(bool, maximised);
+    QFETCH(bool, pollingDue);
     Placed s;
     QVERIFY(s.settled());
     const QRect area = s.area();
@@ -198,7 +266,10 @@ void tst_windowplacement::statusBarClick()
         s.main().move(area.topLeft() + QPoint(30, 30));
         QVERIFY(s.settled());
     }
+    const qsizetype traffic = pollingDue ? s.pollAtOnce() : 0;
     QTest::mouseClick(s.main().statusPanel[1], Qt::LeftButton);
+    if (pollingDue)
+        QVERIFY(s.polledOnlyAfter(traffic));
     QVERIFY(s.settled());
 
     const QRect mainFrame = s.main().frameGeometry();

@@ -1,8 +1,10 @@
 #include "RegisterWindowFixture.h"
+#include "TextRecorder.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
+#include <QtMath>
 
 namespace {
 
@@ -55,6 +57,8 @@ private slots:
     void bigButtonsDoNothing();
     void bitNamesFitTheirButtons_data();
     void bitNamesFitTheirButtons();
+    void bigButtonsPaintTheFittedCaption_data();
+    void bigButtonsPaintTheFittedCaption();
 };
 
 void TestRegisterDetail::followsThePointer_data()
@@ -196,6 +200,70 @@ void TestRegisterDetail::bitNamesFitTheirButtons()
         }
     }
     QCOMPARE(names, 104);
+}
+
+void TestRegisterDetail::bigButtonsPaintTheFittedCaption_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<int>("bit");
+    // Narrower than the panel makes it, as with a face wider than the
+    // design's: the caption area 90 % as wide as the wider line.
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CORE ADJ ALLOWED") << int(CON_CTRL2) << 6 << false
+                                      << QStringList{"CORE ADJ", "ALLOWED"};
+    QTest::newRow("DCDC1-DISCHG") << int(CON_CTRL2) << 1 << false
+                                  << QStringList{"DCDC1-", "DISCHG"};
+    QTest::newRow("CORE ADJ ALLOWED, narrow") << int(CON_CTRL2) << 6 << true
+                                              << QStringList{"CORE ADJ", "ALLOWED"};
+    QTest::newRow("DCDC1-DISCHG, narrow") << int(CON_CTRL2) << 1 << true
+                                          << QStringList{"DCDC1-", "DISCHG"};
+    QTest::newRow("CORE0") << int(DEFCORE) << 0 << false << QStringList{"CORE0"};
+}
+
+// What a big button paints is the fitted caption: its lines, top to bottom,
+// each in the fitted font and inside the caption area.
+void TestRegisterDetail::bigButtonsPaintTheFittedCaption()
+{
+    QFETCH(int, reg);
+    QFETCH(int, bit);
+    QFETCH(bool, narrow);
+    QFETCH(QStringList, lines);
+    DetailFixture f;
+    f.show();
+    f.w().panReg_MouseMove(qint16(reg));
+    CommandButton3D *button = f.w().RegBig[size_t(bit)];
+    if (narrow) {
+        const QFontMetricsF fm(button->font());
+        const qreal wider =
+            std::max(fm.horizontalAdvance(lines[0]), fm.horizontalAdvance(lines[1]));
+        const int besides = button->width() - button->captionRect().width();
+        button->resize(besides + qFloor(wider * 0.9), button->height());
+    }
+    const CaptionLayout fitted = button->captionLayout();
+    QCOMPARE(fitted.lines, lines);
+    // Only a narrowed button needs the smaller font.
+    QCOMPARE(fitted.font.pointSizeF() < button->font().pointSizeF(), narrow);
+
+    TextRecorder painted(button->size(), button->logicalDpiY());
+    button->render(&painted);
+
+    QStringList drawn;
+    for (const TextRecorder::Text &t : painted.texts())
+        drawn << t.text;
+    QCOMPARE(drawn, fitted.lines);
+    const QRectF room = button->captionRect();
+    qreal lastBaseline = -1;
+    for (const TextRecorder::Text &t : painted.texts()) {
+        QCOMPARE(t.font.family(), fitted.font.family());
+        QCOMPARE(t.font.pointSizeF(), fitted.font.pointSizeF());
+        const QFontMetricsF fm(t.font);
+        const QRectF ink(t.baseline.x(), t.baseline.y() - fm.ascent(),
+                         fm.horizontalAdvance(t.text), fm.ascent() + fm.descent());
+        QVERIFY2(room.contains(ink), qPrintable(t.text));
+        QVERIFY(t.baseline.y() > lastBaseline);
+        lastBaseline = t.baseline.y();
+    }
 }
 
 QTEST_MAIN(TestRegisterDetail)

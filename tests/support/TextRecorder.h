@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QTextItem>
+#include <QTransform>
+#include <climits>
+
+// A paint device that keeps the texts painted on it, each with its font
+// and its baseline's start in device coordinates; all else painted on it
+// is let go. A widget rendered on it shows what its paint event draws as
+// text: QWidget::render(&recorder).
+class TextRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QFont font;
+        QPointF baseline;
+    };
+
+    TextRecorder(QSize size, int dpi) : size_(size), dpi_(dpi) {}
+    QPaintEngine *paintEngine() const override { return &engine_; }
+    const QList<Text> &texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return qRound(size_.width() * 25.4 / dpi_);
+        case PdmHeightMM:
+            return qRound(size_.height() * 25.4 / dpi_);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi_;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyTransform)
+                transform_ = state.transform();
+        }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            texts.append({item.text(), item.font(), transform_.map(p)});
+        }
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawImage(const QRectF &, const QImage &, const QRectF &,
+                       Qt::ImageConversionFlags) override
+        {
+        }
+        Type type() const override { return User; }
+
+        QList<Text> texts;
+
+    private:
+        QTransform transform_;
+    };
+
+    QSize size_;
+    int dpi_;
+    mutable Engine engine_;
+};
