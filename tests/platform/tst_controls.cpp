@@ -51,6 +51,8 @@ struct Controls {
         option1->setClickHandler([this] { record("option1", option1->value()); });
         option2->setClickHandler([this] { record("option2", option2->value()); });
         list->setClickHandler([this] { record("list", list->ListIndex()); });
+        QObject::connect(list, &ListBox::chosenByUser, &window,
+                         [this] { runs << QStringLiteral("list chosen by the user"); });
         slider->setScrollHandler([this] { record("slider", slider->value()); });
         button->setClickHandler([this] { runs << QStringLiteral("button"); });
         window.show();
@@ -168,7 +170,8 @@ const std::vector<Case> &cases()
         {"option: cleared from code", [](Controls &c) { c.option1->setValue(false); }, {}},
 
         // List.
-        {"list: tool picks an item", [](Controls &c) { toolPicksItem(c.list, 2); }, {"list 2"}},
+        {"list: tool picks an item", [](Controls &c) { toolPicksItem(c.list, 2); },
+         {"list chosen by the user", "list 2"}},
         {"list: tool opens and closes it",
          [](Controls &c) {
              toolAction(c.list, QAccessibleActionInterface::showMenuAction());
@@ -182,7 +185,7 @@ const std::vector<Case> &cases()
              c.list->setFocus();
              QTest::keyClick(c.list, Qt::Key_Down);
          },
-         {"list 1"}},
+         {"list chosen by the user", "list 1"}},
         {"list: keys in the open list",
          [](Controls &c) {
              c.list->setFocus();
@@ -192,7 +195,7 @@ const std::vector<Case> &cases()
              QTest::keyClick(c.list->view(), Qt::Key_Down);
              QTest::keyClick(c.list->view(), Qt::Key_Return);
          },
-         {"list 2"}},
+         {"list chosen by the user", "list 2"}},
         {"list: index set from code", [](Controls &c) { c.list->setListIndex(3); }, {"list 3"}},
         {"list: index already selected set from code", [](Controls &c) { c.list->setListIndex(0); },
          {"list 0"}},
