@@ -1,6 +1,7 @@
 // The panel and the register window driven as an assistive tool drives
 // them, through Qt's accessibility interface: each control's handler runs
 // once, and the chip sees what a click would have sent.
+#include "ExpectedBoxes.h"
 #include "PanelTraffic.h"
 #include "configsets/frmConfig.h"
 #include "platform/controls/CommandButton3D.h"
@@ -69,6 +70,7 @@ struct Case {
     std::function<void(Shown &)> act;     // the tool's action
     Transfers chipSaw;
     std::function<void(Shown &)> check; // what the user sees afterwards
+    QString box;                        // the one box the action shows, if any
 };
 
 const std::vector<Case> &cases()
@@ -137,6 +139,37 @@ const std::vector<Case> &cases()
              QCOMPARE(f.regs().cmdWrite[REG_CTRL]->foreColor(), Colors::Red);
              QCOMPARE(f.stored(REG_CTRL), 0xFF); // an edit, not yet written
          }},
+        {"register window bit button, register without value",
+         [](Shown &f) {
+             f.app.core.Regs[REG_CTRL].Value = -1;
+             f.regs().WritePrgReg(REG_CTRL, -1, 0, 0);
+         },
+         [](Shown &f) {
+             toolPresses(f.regs().Reg03[3], [&f] { return !f.ts.boxes.shown.isEmpty(); });
+         },
+         {},
+         [](Shown &f) {
+             QCOMPARE(f.regs().txtReg[REG_CTRL]->text(), QStringLiteral("FFFF"));
+             QCOMPARE(f.regs().Reg03[3]->backColor(), Colors::Green);
+             QVERIFY(f.regs().cmdWrite[REG_CTRL]->foreColor() != Colors::Red);
+             QCOMPARE(f.stored(REG_CTRL), -1);
+         },
+         ExpectedBoxes::noValueNotice(QStringLiteral("03h (REG_CTRL)"))},
+        // A refresh left the mode list without value (LED1_ON has none); the
+        // tool's pick is the engineer's choice, and LED1_PER takes it.
+        {"LED1 mode list after a refresh without value",
+         [](Shown &f) {
+             f.app.core.Regs[LED1_ON].Value = -1;
+             f.app.core.Regs[LED1_PER].Value = 0x05;
+             f.panel().UpdateControls();
+         },
+         [](Shown &f) { toolPicksItem(f.panel().cboLED1, 2); },
+         writes(LED1_PER, {0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x85}),
+         [](Shown &f) {
+             QCOMPARE(f.panel().cboLED1->ListIndex(), 2);
+             QCOMPARE(f.stored(LED1_ON), -1);
+         },
+         ExpectedBoxes::noValueNotice(QStringLiteral("09h (LED1_ON)"))},
         {"DCDC2 Write button",
          [](Shown &f) { f.panel().cmdWriteDCDC2->setForeColor(Colors::Red); },
          [](Shown &f) {
@@ -172,13 +205,17 @@ void TestPanelAccess::toolChangesAsAClickDoes()
     if (c.prepare)
         c.prepare(f);
     f.ts.evm.clearRecord();
+    if (!c.box.isEmpty())
+        f.ts.boxes.expect(c.box);
 
     c.act(f);
 
     QCOMPARE(f.ts.evm.transfers, c.chipSaw);
     if (c.check)
         c.check(f);
-    QVERIFY(f.ts.boxes.shown.isEmpty());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QVERIFY(f.ts.boxes.allShown());
+    QCOMPARE(f.ts.boxes.shown.size(), c.box.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(TestPanelAccess)
