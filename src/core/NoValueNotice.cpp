@@ -70,31 +70,26 @@ QString registerList(const std::array<RegRecord, kRegisterCount> &regs, quint16 
     return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-bool several(quint16 registers)
-{
-    return (registers & (registers - 1)) != 0;
-}
-
 } // namespace
 
 QString EvmCore::noValueText(quint16 registers, quint16 controls) const
 {
-    // A register without value says so itself, whatever its controls show.
-    controls = quint16(controls & ~registers);
     QStringList sentences;
-    if (registers != 0)
-        sentences << (several(registers)
-                          ? QStringLiteral("Registers ") + registerList(Regs, registers)
-                                + QStringLiteral(" hold no value: read them before changing them.")
-                          : QStringLiteral("Register ") + registerList(Regs, registers)
-                                + QStringLiteral(" holds no value: read it before changing it."));
-    if (controls != 0)
-        sentences << (several(controls)
-                          ? QStringLiteral("Registers ") + registerList(Regs, controls)
-                                + QStringLiteral(" were not set from the panel: controls of them "
-                                                 "show no value read from the chip.")
-                          : QStringLiteral("Register ") + registerList(Regs, controls)
-                                + QStringLiteral(" was not set from the panel: a control of it "
-                                                 "shows no value read from the chip."));
+    // "Register 05h (CON_CTRL2)" and what is said of one, or "Registers ..."
+    // and what is said of several.
+    const auto say = [&](quint16 mask, const char *ofOne, const char *ofSeveral) {
+        if (mask == 0)
+            return;
+        const bool several = (mask & (mask - 1)) != 0;
+        sentences << (several ? QStringLiteral("Registers ") : QStringLiteral("Register "))
+                         + registerList(Regs, mask)
+                         + QLatin1String(several ? ofSeveral : ofOne);
+    };
+    say(registers, " holds no value: read it before changing it.",
+        " hold no value: read them before changing them.");
+    // A register without value says so itself, whatever its controls show.
+    say(quint16(controls & ~registers),
+        " was not set from the panel: a control of it shows no value read from the chip.",
+        " were not set from the panel: controls of them show no value read from the chip.");
     return sentences.join(QLatin1Char('\r'));
 }

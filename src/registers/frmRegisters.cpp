@@ -246,6 +246,14 @@ void frmRegisters::showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBi
                        3);
 }
 
+// A row still showing no value while its register holds one again is no
+// start for a bit: it is drawn from the table first.
+void frmRegisters::redrawIfShownWithoutValue(qint16 Reg)
+{
+    if (rows_[size_t(Reg)].noValue)
+        showRow(Reg, app_.core.Regs[size_t(Reg)].Value, 0, 0);
+}
+
 void frmRegisters::ReadPrgReg(qint16 Reg)
 {
     // All ones on a row shown without value are no bits of the chip's.
@@ -282,9 +290,7 @@ void frmRegisters::SetRegBit(qint16 Reg, qint16 Bit, qint16 State)
             showRow(Reg, -1, 0, 0);
         return;
     }
-    // A row still showing no value gets the bit on the register's value.
-    if (rows_[size_t(Reg)].noValue)
-        showRow(Reg, stored, 0, 0);
+    redrawIfShownWithoutValue(Reg);
     SelectRegButtons(Reg);
     if (Bit >= 0 && Bit < 8) {
         CommandButton3D *bit = (*RegButtons)[size_t(Bit)];

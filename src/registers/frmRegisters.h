@@ -120,6 +120,7 @@ private:
     void refreshPanel();
     std::optional<qint16> typedValue(qint16 Reg);
     void showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits);
+    void redrawIfShownWithoutValue(qint16 Reg);
     void readOutSwitch();
     void showDetail(qint16 Reg);
     void setBoxColor(QLineEdit *box, int color);

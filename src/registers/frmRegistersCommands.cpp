@@ -76,8 +76,7 @@ void frmRegisters::bitClick(qint16 Reg, qint16 Bit)
         core.box(core.noValueText(quint16(1u << Reg)));
         return;
     }
-    if (rows_[size_t(Reg)].noValue)
-        WritePrgReg(Reg, core.Regs[size_t(Reg)].Value, 0, 0);
+    redrawIfShownWithoutValue(Reg);
     BitButtons &row = bitButtons(Reg);
     ToggleBitButton(row[size_t(Bit)]);
     rows_[size_t(Reg)].edited = true;
