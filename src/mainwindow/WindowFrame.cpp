@@ -1,15 +1,18 @@
 #include "mainwindow/WindowFrame.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace WindowFrame {
 
 QMargins margins(const QWidget &window)
 {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    // Asked of the platform window, which reads the frame off the window
+    // system; the widget's own frame geometry is a copy that is brought up to
+    // date only when the widget moves, and a window framed where it stands
+    // does not move.
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 bool isKnown(const QWidget &window)
