@@ -30,22 +30,12 @@ qint32 ScaleSize(qint32 Value, qint32 Max, qint32 Min, double ratio)
     return qint32(std::nearbyint(x));
 }
 
-Result pass(const Input &input)
+namespace {
+
+// Steps 4 to 13 and 15 of a pass: the scale and every part's size follow
+// from the window's width in `r`, which the caller has settled.
+void scaleParts(Result &r, const Input &input)
 {
-    Result r;
-    r.mainWidth = input.mainWidth;
-    r.mainHeight = input.mainHeight;
-    if (input.state == WindowState::Minimized)
-        return r;
-    r.laidOut = true;
-    const bool normal = input.state == WindowState::Normal;
-    const double px = input.twipsPerPixel;
-
-    if (input.screenWidth / 2 > r.mainWidth)
-        r.mainWidth = windowSize(input.screenWidth / 2, px);
-    if (r.mainWidth > input.screenWidth && input.state != WindowState::Maximized)
-        r.mainWidth = windowSize(input.screenWidth, px);
-
     r.scaleRatio = r.mainWidth / kDesignWidth;
     const auto scale = [&](qint32 v, qint32 max, qint32 min) {
         return ScaleSize(v, max, min, r.scaleRatio);
@@ -72,6 +62,32 @@ Result pass(const Input &input)
     r.panelHeight = r.mainWidth * kPanelAspect;
     if (input.panelTakes)
         input.panelTakes(r.panelWidth, r.panelHeight);
+}
+
+} // namespace
+
+double minimumWidth(double screenWidth, double twipsPerPixel)
+{
+    return windowSize(screenWidth / 2, twipsPerPixel);
+}
+
+Result pass(const Input &input)
+{
+    Result r;
+    r.mainWidth = input.mainWidth;
+    r.mainHeight = input.mainHeight;
+    if (input.state == WindowState::Minimized)
+        return r;
+    r.laidOut = true;
+    const bool normal = input.state == WindowState::Normal;
+    const double px = input.twipsPerPixel;
+
+    if (input.screenWidth / 2 > r.mainWidth)
+        r.mainWidth = minimumWidth(input.screenWidth, px);
+    if (r.mainWidth > input.screenWidth && input.state != WindowState::Maximized)
+        r.mainWidth = windowSize(input.screenWidth, px);
+
+    scaleParts(r, input);
 
     if (normal) {
         r.mainHeight = windowSize(r.statusBarHeight + r.panelHeight + input.toolbarHeight
@@ -83,6 +99,20 @@ Result pass(const Input &input)
     const float ratio = float(r.panelHeight) / float(r.panelWidth);
     if ((ratio < 0.6012f || ratio > 0.6644f) && normal)
         r.mainWidth = windowSize(r.panelHeight * 1.5802469, px);
+    return r;
+}
+
+Result fit(const Input &input)
+{
+    Result r;
+    r.mainWidth = input.mainWidth;
+    r.mainHeight = input.mainHeight;
+    if (input.state == WindowState::Minimized)
+        return r;
+    r.laidOut = true;
+    r.passes = 1;
+    scaleParts(r, input);
+    r.bottomStripTop = r.mainHeight - r.bottomStripHeight;
     return r;
 }
 

@@ -66,6 +66,15 @@ struct Result {
 // size is in the result; a change of it would run the layout again.
 Result pass(const Input &input);
 
+// The parts laid out for the window's size as it is, which the window
+// system gave it: the scale follows the width, and nothing asks the window
+// for another size.
+Result fit(const Input &input);
+
+// The narrowest window the layout keeps: half the screen's width, on the
+// pixel grid.
+double minimumWidth(double screenWidth, double twipsPerPixel = 15);
+
 // The layout run until a pass changes the window's size no more (as the
 // window's own resize events would run it), at most a bounded number of
 // passes in case a panel that cannot take its size makes it swing.

@@ -34,6 +34,20 @@
 #include <QWindow>
 #include <utility>
 
+namespace {
+
+// How long a restore may go unanswered before the placement waiting for it
+// goes ahead: longer than a window manager takes on a busy machine, short
+// enough that the engineer sees no delay.
+constexpr int kRestoreAnswerBound = 400;
+
+int px(double twips)
+{
+    return twipsToPixels(twips);
+}
+
+} // namespace
+
 mdiMain::mdiMain(App &app, QWidget *parent)
     : QMainWindow(parent), app_(app), ownCommands_(std::make_unique<DefaultMainCommands>(app)),
       commands_(ownCommands_.get())
@@ -43,6 +57,10 @@ mdiMain::mdiMain(App &app, QWidget *parent)
     createToolbar();
     createCentralArea();
     createStatusBar();
+    restoreBound_ = new QTimer(this);
+    restoreBound_->setSingleShot(true);
+    restoreBound_->setInterval(kRestoreAnswerBound);
+    connect(restoreBound_, &QTimer::timeout, this, &mdiMain::finishPlacement);
     // The design scale; the first layout settles the rest.
     resize(twipsToPixels(MainLayout::kDesignWidth), height());
 }
@@ -244,7 +262,13 @@ void mdiMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     noteForeignGeometry(event->spontaneous());
-    MDIForm_Resize();
+    // A size the window system reports is the window manager's to give (a
+    // drag, a maximise, a restore): the window is laid out for it. A size
+    // set from code is laid out as the layout settles it.
+    if (event->spontaneous())
+        fitLayout();
+    else
+        MDIForm_Resize();
 }
 
 void mdiMain::moveEvent(QMoveEvent *event)
@@ -253,22 +277,63 @@ void mdiMain::moveEvent(QMoveEvent *event)
     noteForeignGeometry(event->spontaneous());
 }
 
-void mdiMain::noteNormalFrame()
+// The window system's reports come to the platform window before the widget
+// has taken them in; they are looked at once it has. (Only the platform
+// sends the platform window these events.)
+void mdiMain::windowSystemEvent(QEvent *event)
 {
-    // Taken once, when the window system first shows the framed window in
-    // its normal state. The frame known right after a restore from
-    // maximised is still the maximised one (often without borders).
-    if (!isNormalState() || !WindowFrame::isKnown(*this))
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        // The window system's own word on the state: the widget's was set
+        // when the restore was asked for.
+        if (windowSystemShowsNormal())
+            restoreReported_ = true;
+        break;
+    case QEvent::Expose:
+    case QEvent::Move:
+    case QEvent::Resize:
+        break;
+    default:
         return;
-    normalFrame_ = WindowFrame::margins(*this);
+    }
+    if (reportQueued_)
+        return;
+    reportQueued_ = true;
+    QMetaObject::invokeMethod(this, &mdiMain::windowSystemReported, Qt::QueuedConnection);
+}
+
+void mdiMain::windowSystemReported()
+{
+    reportQueued_ = false;
+    if (pendingPlacement_ && restoreReported_)
+        finishPlacement();
+    noteFrame();
+}
+
+bool mdiMain::windowSystemShowsNormal() const
+{
+    const QWindow *window = windowHandle();
+    return window
+           && !(window->windowStates()
+                & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// The frame as the window system reports it, kept while the window stands
+// in its normal state: a maximised window's frame (often without borders)
+// is no guide to where the normal one goes.
+void mdiMain::noteFrame()
+{
+    if (pendingPlacement_ || !isNormalState() || !windowSystemShowsNormal()
+        || !WindowFrame::isKnown(*this))
+        return;
+    const QMargins frame = WindowFrame::margins(*this);
+    if (frame != std::exchange(normalFrame_, frame))
+        updateSizeLimits();
     // The first centring could not count the title bar and borders: on a
     // small screen they would stand above its top edge. Once the engineer
     // has moved or sized the window, it stays where they put it.
-    if (centreByFrame_ && standsAsPlaced(true))
+    if (std::exchange(centreByFrame_, false))
         centreOnScreen(normalFrame_);
-    centreByFrame_ = false;
-    frameWatched_ = false;
-    updateWindowWatch();
 }
 
 // The frame, `frame` around the inner area, in the middle of the screen's
@@ -290,27 +355,17 @@ void mdiMain::placeFrameAt(QPoint corner, const QMargins &frame)
     WindowFrame::moveTo(*this, corner, frame);
 }
 
-// The window manager keeps the inner area where the program asked for it,
-// or puts its frame's corner there. Until the frame is known, a place that
-// the window system reports may be either, and is judged once it is known.
-bool mdiMain::standsAsPlaced(bool reported) const
-{
-    if (size() != placedSize_)
-        return false;
-    const QPoint at = geometry().topLeft();
-    if (!WindowFrame::isKnown(*this))
-        return reported || at == placedAt_;
-    const QMargins frame = WindowFrame::margins(*this);
-    return at == placedAt_ || at == placedAt_ + QPoint(frame.left(), frame.top());
-}
-
-// A size or place that the program did not give the window is the
-// engineer's (or the window manager's on their behalf): the start-up's
-// centring no longer applies. Judged as it comes: a later report of an
-// earlier place must not hide it.
+// A size or place set from code that the start-up did not give the window
+// ends the start-up's centring. What the window system reports before the
+// frame is known is the window manager's own doing as it frames the window
+// (it may pull the window onto the screen, or shrink it to fit): the
+// engineer can take hold of a window only once it is framed, and by then the
+// frame is known and the centring done.
 void mdiMain::noteForeignGeometry(bool reported)
 {
-    if (centreByFrame_ && !applyingLayout_ && !standsAsPlaced(reported))
+    if (reported || !centreByFrame_ || applyingLayout_)
+        return;
+    if (size() != placedSize_ || geometry().topLeft() != placedAt_)
         centreByFrame_ = false;
 }
 
@@ -323,7 +378,8 @@ void mdiMain::placeNormal(Placement placement, bool restore)
 {
     // The engineer's own placement: the start-up's centring is over.
     centreByFrame_ = false;
-    // A restore already asked for answers for this placement too.
+    // A restore already asked for answers for this placement too: the last
+    // command says where the window goes.
     if (pendingPlacement_) {
         pendingPlacement_ = placement;
         return;
@@ -332,85 +388,32 @@ void mdiMain::placeNormal(Placement placement, bool restore)
         (this->*placement)();
         return;
     }
-    // The window system answers a restore later, with the size and place the
-    // window had before; an answer that came after the placement would undo
-    // it. So the placement waits for that answer, and meanwhile the layout
-    // does not lay out the sizes in between.
-    pendingPlacement_ = placement;
-    restoredState_ = false;
-    restoredGeometry_ = false;
-    // Only a window manager answers, and it has framed a window it manages;
-    // a window not shown yet has nothing to answer either.
+    // The window system restores the window (to the size and place it had
+    // before) and then says so; the placement waits for that word, and
+    // meanwhile the layout does not lay out the sizes in between. Only a
+    // window manager answers, and it has framed a window it manages; a
+    // window not shown yet has nothing to answer either.
     const bool answers = isVisible() && (!normalFrame_.isNull() || WindowFrame::isKnown(*this));
+    pendingPlacement_ = placement;
+    restoreReported_ = false;
     showNormal();
     if (!answers) {
-        pendingPlacement_ = nullptr;
-        (this->*placement)();
+        finishPlacement();
         return;
     }
-    updateWindowWatch();
-}
-
-// The restore is answered once the window system has reported the normal
-// state and a geometry, in whichever order it sends them.
-void mdiMain::noteRestoreAnswer(bool state, bool geometry)
-{
-    if (!pendingPlacement_ || (restoredState_ && restoredGeometry_))
-        return;
-    restoredState_ = restoredState_ || state;
-    restoredGeometry_ = restoredGeometry_ || geometry;
-    // The report comes to the window before the window has taken it in: the
-    // placement follows once it has.
-    if (restoredState_ && restoredGeometry_)
-        QMetaObject::invokeMethod(this, &mdiMain::finishPlacement, Qt::QueuedConnection);
+    // A window manager that says nothing (or has gone) must not keep the
+    // window waiting: after a short while the placement goes ahead. The
+    // window manager takes the restore and the placement in the order they
+    // were asked for, so the placement stands either way.
+    restoreBound_->start();
 }
 
 void mdiMain::finishPlacement()
 {
-    if (!pendingPlacement_)
-        return;
+    restoreBound_->stop();
     const Placement placement = std::exchange(pendingPlacement_, nullptr);
-    updateWindowWatch();
-    (this->*placement)();
-}
-
-void mdiMain::updateWindowWatch()
-{
-    QWindow *window = windowHandle();
-    if (!window)
-        return;
-    if (frameWatched_ || pendingPlacement_)
-        window->installEventFilter(this);
-    else
-        window->removeEventFilter(this);
-}
-
-void mdiMain::windowSystemEvent(QEvent *event)
-{
-    if (!event->spontaneous())
-        return;
-    switch (event->type()) {
-    case QEvent::WindowStateChange: {
-        // The window's own state: the widget's was set when the restore was
-        // asked for.
-        const Qt::WindowStates state = windowHandle()->windowStates();
-        if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-            noteRestoreAnswer(true, false);
-        break;
-    }
-    case QEvent::Resize:
-    case QEvent::Move:
-        noteRestoreAnswer(false, true);
-        break;
-    case QEvent::Expose:
-        if (frameWatched_)
-            noteNormalFrame();
-        // A restore that brings no new size or place is shown all the same.
-        noteRestoreAnswer(false, restoredState_);
-        break;
-    default:
-        break;
-    }
+    if (placement)
+        (this->*placement)();
 }
 
 bool mdiMain::isNormalState() const
@@ -426,20 +429,24 @@ void mdiMain::showEvent(QShowEvent *event)
     if (placed_)
         return;
     placed_ = true;
-    centreOnScreen(WindowFrame::margins(*this));
-    // The frame is first known when the window system shows the framed
-    // window; the window is centred again then.
-    frameWatched_ = true;
+    updateSizeLimits();
+    connect(screen(), &QScreen::geometryChanged, this, &mdiMain::updateSizeLimits);
+    connect(screen(), &QScreen::availableGeometryChanged, this, &mdiMain::updateSizeLimits);
+    // The frame is first known when the window system reports the framed
+    // window; until then every report is looked at, and the window is
+    // centred again by the frame once it is known.
+    windowHandle()->installEventFilter(this);
     centreByFrame_ = true;
-    noteNormalFrame();
-    updateWindowWatch();
+    centreOnScreen(WindowFrame::margins(*this));
+    noteFrame();
 }
 
 void mdiMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // A new state takes the size the window system gives it.
     if (event->type() == QEvent::WindowStateChange)
-        MDIForm_Resize();
+        fitLayout();
 }
 
 void mdiMain::MDIForm_Resize()
@@ -452,6 +459,30 @@ void mdiMain::MDIForm_Resize()
     const MainLayout::Result layout = MainLayout::settle(layoutInput());
     if (layout.laidOut)
         applyLayout(layout);
+}
+
+void mdiMain::fitLayout()
+{
+    if (applyingLayout_ || pendingPlacement_)
+        return;
+    const MainLayout::Result layout = MainLayout::fit(layoutInput());
+    if (layout.laidOut)
+        applyLayout(layout, false);
+}
+
+void mdiMain::updateSizeLimits()
+{
+    const QRect free = screen()->availableGeometry();
+    MainLayout::Input in = layoutInput();
+    in.state = MainLayout::WindowState::Normal;
+    in.mainWidth = MainLayout::minimumWidth(in.screenWidth);
+    const MainLayout::Result narrowest = MainLayout::settle(in);
+    const QMargins frame = normalFrame();
+    // Never taller than the screen's free area, so that a maximised window
+    // fits it whatever the panel asks for.
+    const int height = std::min(normalHeight(narrowest), free.height() - frame.top() - frame.bottom());
+    setMinimumSize(px(in.mainWidth), std::max(0, height));
+    setMaximumWidth(screen()->geometry().width());
 }
 
 double mdiMain::screenWidthTwips() const

@@ -118,37 +118,60 @@ private:
     void finishStart();
 
     MainLayout::Input layoutInput() const;
-    void applyLayout(const MainLayout::Result &layout);
+    // Lays the window out for the size the window system gave it, asking
+    // for no other.
+    void fitLayout();
+    // `sizeWindow`: the layout asks the window for the size it settled on;
+    // otherwise the window keeps the size it has.
+    void applyLayout(const MainLayout::Result &layout, bool sizeWindow = true);
+    // The window's height in its normal state for a layout: what its menu
+    // bar, toolbar, panel and strips need.
+    int normalHeight(const MainLayout::Result &layout) const;
+    // The layout's limits of the window's width (and the height that goes
+    // with the narrowest), as the window's own minimum and maximum size, so
+    // that the window manager keeps a drag within them.
+    void updateSizeLimits();
+    void fitStatusPanel(int panel, double designTwips);
     double screenWidthTwips() const;
     // Where the status-bar click and the tiling place the windows' frames.
     QRect placementArea() const;
     // The frame the window manager gives the window in its normal state.
     QMargins normalFrame() const;
-    void noteNormalFrame();
     void centreOnScreen(const QMargins &frame);
     // The program's own moves of the window, its frame's corner at `corner`.
     void placeFrameAt(QPoint corner, const QMargins &frame);
     // `reported`: by the window system, rather than set from code.
-    bool standsAsPlaced(bool reported) const;
     void noteForeignGeometry(bool reported);
     bool isNormalState() const;
+    bool windowSystemShowsNormal() const;
 
-    // A placement of the window in its normal state: the default size and
-    // place, or the tiling beside the register window.
+    // A placement of the main window in its normal state: the default size
+    // and place, or the tiling beside the register window.
     using Placement = void (mdiMain::*)();
     // Runs `placement` at once, or, where the window must first be restored
-    // from maximised or minimised, once the window system has answered the
-    // restore; the command that asks for it returns at once either way.
+    // from maximised or minimised, once the window system has reported the
+    // normal state (or has let a short while pass without a word); the
+    // command that asks for it returns at once either way.
     void placeNormal(Placement placement, bool restore);
-    void noteRestoreAnswer(bool state, bool geometry);
     void finishPlacement();
-    // Watches the window system's window while the frame or a restore is
-    // awaited, and only then.
-    void updateWindowWatch();
+    // A report of the window system's on the main window: taken in once the
+    // widget has taken it in.
     void windowSystemEvent(QEvent *event);
+    void windowSystemReported();
+    void noteFrame();
     void placeAtDefault();
     void tileRegisterWindow();
+    // The main window's and the register window's frames, the main window's
+    // layout and the register window's width in the tiling.
+    struct Tiling {
+        QMargins mainFrame;
+        QMargins registersFrame;
+        MainLayout::Result main;
+        int registersWidth = 0;
+    };
+    Tiling tiling() const;
     void placeTiled();
+    void placeRegistersBesideTiling();
     bool startHelpViewer(const QString &file);
 
     App &app_;
@@ -160,18 +183,19 @@ private:
     qint16 scaledUnit_ = 0;
     bool applyingLayout_ = false;
     bool placed_ = false;
-    // Until the window manager's frame is known after the first showing;
-    // the centring by it only while the window stands as the program put it.
-    bool frameWatched_ = false;
+    // From the first showing until the window manager's frame is first
+    // known: the window is centred by it then, unless the engineer has moved
+    // or sized the window meanwhile.
     bool centreByFrame_ = false;
     QPoint placedAt_;
     QSize placedSize_;
     QMargins normalFrame_;
     // The placement that waits for the window system's answer to a restore,
-    // and what of the answer has come: the normal state and a geometry.
+    // whether the normal state has been reported, and the bound of the wait.
     Placement pendingPlacement_ = nullptr;
-    bool restoredState_ = false;
-    bool restoredGeometry_ = false;
+    bool restoreReported_ = false;
+    QTimer *restoreBound_ = nullptr;
+    bool reportQueued_ = false;
     QSize requestedSize_;
     QSize sizeBeforeRequest_;
     QString helpDialogFile_; // the common dialog's file name, kept between uses

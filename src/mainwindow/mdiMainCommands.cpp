@@ -290,37 +290,55 @@ void mdiMain::mnuHelpHelp_Click()
 
 void mdiMain::tileRegisterWindow()
 {
+    // The register window shows at once, where the tiling puts it; the main
+    // window follows once it stands in its normal state again.
+    placeRegistersBesideTiling();
     placeNormal(&mdiMain::placeTiled, !isNormalState());
+}
+
+// Both windows are placed by their frames, which the window manager adds
+// around what the program sizes. A register window not framed yet gets the
+// frame the main window has.
+mdiMain::Tiling mdiMain::tiling() const
+{
+    const frmRegisters &registers = *app_.frmRegisters;
+    Tiling t;
+    t.mainFrame = normalFrame();
+    t.registersFrame =
+        WindowFrame::isKnown(registers) && !registers.isMaximized() && !registers.isMinimized()
+            ? WindowFrame::margins(registers)
+            : t.mainFrame;
+    const double areaWidth = pixelsToTwips(placementArea().width());
+    const MainLayout::Tiling widths = MainLayout::registerTiling(
+        areaWidth, pixelsToTwips(t.mainFrame.left() + t.mainFrame.right()),
+        pixelsToTwips(t.registersFrame.left() + t.registersFrame.right()));
+    MainLayout::Input in = layoutInput();
+    in.state = MainLayout::WindowState::Normal;
+    in.mainWidth = widths.mainWidth;
+    t.main = MainLayout::settle(in);
+    t.registersWidth = twipsToPixels(widths.registersWidth);
+    return t;
 }
 
 void mdiMain::placeTiled()
 {
-    // Both windows are placed by their frames, which the window manager adds
-    // around what the program sizes. A register window not framed yet gets
-    // the frame the main window has.
+    const Tiling t = tiling();
+    applyLayout(t.main);
+    placeFrameAt(placementArea().topLeft(), t.mainFrame);
+}
+
+// The register window sits at the main window's outer right edge as the
+// tiling leaves it; it is placed before it shows, so that it never shows
+// elsewhere first.
+void mdiMain::placeRegistersBesideTiling()
+{
     frmRegisters &registers = *app_.frmRegisters;
-    const QMargins mainFrame = normalFrame();
-    const QMargins registersFrame =
-        WindowFrame::isKnown(registers) && !registers.isMaximized() && !registers.isMinimized()
-            ? WindowFrame::margins(registers)
-            : mainFrame;
+    const Tiling t = tiling();
     const QRect area = placementArea();
-    const MainLayout::Tiling tiling = MainLayout::registerTiling(
-        pixelsToTwips(area.width()), pixelsToTwips(mainFrame.left() + mainFrame.right()),
-        pixelsToTwips(registersFrame.left() + registersFrame.right()));
-
-    MainLayout::Input in = layoutInput();
-    in.state = MainLayout::WindowState::Normal;
-    in.mainWidth = tiling.mainWidth;
-    applyLayout(MainLayout::settle(in));
-    placeFrameAt(area.topLeft(), mainFrame);
-
-    // The register window sits at the main window's outer right edge; it is
-    // placed before it shows, so that it never shows elsewhere first.
-    const int width = twipsToPixels(tiling.registersWidth);
-    registers.resize(width, frmRegisters::heightFor(width));
-    const int mainRight = area.left() + mainFrame.left() + this->width() + mainFrame.right();
-    WindowFrame::moveTo(registers, QPoint(mainRight, area.top()), registersFrame);
+    registers.resize(t.registersWidth, frmRegisters::heightFor(t.registersWidth));
+    const int mainRight = area.left() + t.mainFrame.left() + twipsToPixels(t.main.mainWidth)
+                          + t.mainFrame.right();
+    WindowFrame::moveTo(registers, QPoint(mainRight, area.top()), t.registersFrame);
     registers.show();
 }
 

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +26,11 @@
 #include <QWindow>
 
 namespace {
+
+// The time panel's design width, in twips.
+constexpr double kTimePanelWidth = 1200;
+// The date panel's, which the layout keeps.
+constexpr double kDatePanelWidth = 1500;
 
 const QString kStatusBarHint = QStringLiteral("Click here to return to the default screen size.");
 
@@ -93,8 +99,8 @@ void mdiMain::createStatusBar()
                                 StatusBar1);
     statusPanel[2] = new QLabel(StatusBar1);
     statusPanel[3] = new QLabel(StatusBar1);
-    statusPanel[2]->setFixedWidth(px(1200));
-    statusPanel[3]->setFixedWidth(px(1500));
+    statusPanel[2]->setFixedWidth(px(kTimePanelWidth));
+    statusPanel[3]->setFixedWidth(px(kDatePanelWidth));
     for (int i = 2; i <= 3; ++i)
         statusPanel[i]->setAlignment(Qt::AlignCenter);
     StatusBar1->addWidget(statusPanel[1], 1);
@@ -120,6 +126,8 @@ void mdiMain::updateClock()
     const QLocale locale = QLocale::system();
     statusPanel[2]->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
     statusPanel[3]->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    fitStatusPanel(2, kTimePanelWidth);
+    fitStatusPanel(3, kDatePanelWidth);
 }
 
 bool mdiMain::eventFilter(QObject *watched, QEvent *event)
@@ -164,7 +172,7 @@ void mdiMain::placeAtDefault()
     placeFrameAt(area.topLeft() + QPoint(px(place.left), px(place.top)), frame);
 }
 
-void mdiMain::applyLayout(const MainLayout::Result &layout)
+void mdiMain::applyLayout(const MainLayout::Result &layout, bool sizeWindow)
 {
     scaleRatio_ = layout.scaleRatio;
     scaledUnit_ = layout.scaledUnit;
@@ -182,24 +190,30 @@ void mdiMain::applyLayout(const MainLayout::Result &layout)
     statusFont.setPointSize(layout.statusFontSize);
     for (int i = 1; i <= 3; ++i)
         statusPanel[i]->setFont(statusFont);
-    statusPanel[3]->setFixedWidth(px(layout.statusPanel3Width));
+    fitStatusPanel(2, kTimePanelWidth);
+    fitStatusPanel(3, layout.statusPanel3Width);
 
-    const QSize panel(px(layout.panelWidth), px(layout.panelHeight));
-    if (displayWindow_)
-        displayWindow_->setGeometry(QRect(QPoint(0, 0), panel));
-
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
     // The window manager's title bar and borders are not ours to size: the
     // window is given what its menu bar, toolbar, panel and strips need.
     if (QLayout *frame = this->layout())
         frame->activate();
-    const int around = centralWidget()->height() > 0
-                           ? height() - centralWidget()->height()
-                           : menuWidget()->sizeHint().height() + Toolbar1->sizeHint().height();
-    const QSize target(px(layout.mainWidth), around + panel.height()
-                                                 + px(layout.statusBarHeight)
-                                                 + px(layout.bottomStripHeight));
+    QSize panel(px(layout.panelWidth), px(layout.panelHeight));
+    // Where the window is not as tall as the panel (maximised on a wide
+    // screen, or sized so by the window manager), the panel's area scrolls
+    // up and down, and the panel leaves room for the scroll bar rather than
+    // scroll sideways too.
+    const bool sized = sizeWindow && isNormalState();
+    if (!sized && panel.height() > mdiArea->height()) {
+        const int bar = mdiArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdiArea);
+        const int width = std::max(1, std::min(panel.width(), mdiArea->width() - bar));
+        panel = QSize(width, qRound(width * MainLayout::kPanelAspect));
+    }
+    if (displayWindow_)
+        displayWindow_->setGeometry(QRect(QPoint(0, 0), panel));
+
+    if (!sized)
+        return;
+    const QSize target(px(layout.mainWidth), normalHeight(layout));
     placedSize_ = target;
     if (target == size())
         return;
@@ -214,4 +228,24 @@ void mdiMain::applyLayout(const MainLayout::Result &layout)
     applyingLayout_ = false;
     // Where the window cannot be made that small or large.
     placedSize_ = size();
+}
+
+int mdiMain::normalHeight(const MainLayout::Result &layout) const
+{
+    const int around = centralWidget()->height() > 0
+                           ? height() - centralWidget()->height()
+                           : menuWidget()->sizeHint().height() + Toolbar1->sizeHint().height();
+    return around + px(layout.panelHeight) + px(layout.statusBarHeight)
+           + px(layout.bottomStripHeight);
+}
+
+// The time and date panels are as wide as the layout makes them, or as
+// their text needs at the status bar's font, whichever is wider: a date cut
+// short would read as another date.
+void mdiMain::fitStatusPanel(int panel, double designTwips)
+{
+    QLabel *label = statusPanel[panel];
+    const int text = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin()
+                     + label->fontMetrics().averageCharWidth();
+    label->setFixedWidth(std::max(px(designTwips), text));
 }

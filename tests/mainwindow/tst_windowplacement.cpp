@@ -1,104 +1,130 @@
 // Where the windows end up once the window system has answered: the
-// register-window tiling and the status bar's default size and place. Runs
-// on the offscreen platform and, under a window manager, on real frames.
+// start-up's centring, the register-window tiling and the status bar's
+// default size and place. Runs on the offscreen platform and, under window
+// managers, on real frames as the X server holds them.
 #include "ExpectedBoxes.h"
-#include "StartedApp.h"
+#include "WindowSystemTests.h"
 
-#include "mainwindow/mdiMain.h"
 #include "panel/frmDisplay.h"
 #include "platform/controls/CommandButton3D.h"
 #include "registers/frmRegisters.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
-#include <QTest>
+#include <QPointer>
 #include <QTimer>
-#include <QWindow>
+
+using namespace WindowSystemTests;
 
 namespace {
 
-// A window manager frames every window on X11 here (the tests run there
-// only under one); the offscreen platform has no frames.
-bool framesExpected()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
+// How the window system answers a restore, as the program hears it: as the
+// window manager sends it (icewm sends the normal state alone, openbox a
+// new geometry with it), with exposes before the state, or not at all (the
+// state held back for good).
+enum class Answer { AsSent, ExposesFirst, None };
 
-bool ready(QWidget *window)
-{
-    const bool framed = window->frameGeometry() != window->geometry();
-    return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed()
-           && (framed || !framesExpected());
-}
+// Stands between the window system and the program's main window from the
+// command on, until the normal state has reached the program (or for good,
+// for no answer). The program's own watch on the window sees only what
+// passes.
+class AnswerFilter : public QObject {
+public:
+    AnswerFilter(QWindow *window, Answer answer) : window_(window), answer_(answer)
+    {
+        if (answer_ != Answer::AsSent)
+            window_->installEventFilter(this);
+    }
+    ~AnswerFilter() override
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+    }
 
-// Lets the window system answer: waits until every window is exposed,
-// framed where frames are expected, and has kept its place and size for a
-// while.
-bool settle(const QList<QWidget *> &windows)
-{
-    QList<QRect> last;
-    int steady = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 5000) {
-        QTest::qWait(20);
-        QList<QRect> now;
-        bool allReady = true;
-        for (QWidget *window : windows) {
-            now << window->frameGeometry() << window->geometry();
-            allReady = allReady && ready(window);
-        }
-        steady = allReady && now == last ? steady + 1 : 0;
-        last = now;
-        if (steady >= 8)
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window_ || done_)
+            return false;
+        const QEvent::Type type = event->type();
+        const bool stateNormal = type == QEvent::WindowStateChange
+                                 && !(window_->windowStates() & Qt::WindowMaximized);
+        switch (answer_) {
+        case Answer::AsSent:
+            return false;
+        case Answer::ExposesFirst:
+            if (!stateNormal)
+                return false;
+            // Held back, and handed on after two exposes.
+            done_ = true;
+            QTimer::singleShot(0, window_, [window = window_] {
+                for (int i = 0; i < 2; ++i) {
+                    QExposeEvent expose(QRegion(QRect(QPoint(), window->size())));
+                    QCoreApplication::sendEvent(window, &expose);
+                }
+                QWindowStateChangeEvent state(Qt::WindowMaximized);
+                QCoreApplication::sendEvent(window, &state);
+            });
             return true;
+        case Answer::None:
+            return stateNormal;
+        }
+        return false;
     }
-    return false;
-}
 
-// A started program whose main window the window system has placed.
-struct Placed : StartedApp {
-    Placed() { start(); }
-    bool settled() { return settle({&main()}); }
-    bool maximise()
-    {
-        main().showMaximized();
-        return settle({&main()}) && main().isMaximized();
-    }
-    QRect area() { return main().screen()->availableGeometry(); }
-
-    // Makes the panel's polling fall due at once and again and again; a
-    // tick that ran inside a command would read the chip before the
-    // command returned. Gives the bus traffic so far.
-    qsizetype pollAtOnce()
-    {
-        app->frmDisplay->Timer1->start(0);
-        return ts.evm.transfers.size();
-    }
-    // Called as the command returns: the polling waited for it, and ran
-    // once it had returned. The polling goes back to its pace.
-    bool polledOnlyAfter(qsizetype traffic)
-    {
-        const bool inside = ts.evm.transfers.size() != traffic;
-        const bool after = QTest::qWaitFor([&] { return ts.evm.transfers.size() > traffic; });
-        app->frmDisplay->Timer1->start(1000);
-        return !inside && after;
-    }
+private:
+    QPointer<QWindow> window_;
+    Answer answer_;
+    bool done_ = false;
 };
 
-QString describe(const QRect &r)
+const std::pair<const char *, Answer> kAnswers[] = {
+    {"as sent", Answer::AsSent}, {"exposes first", Answer::ExposesFirst}, {"no answer", Answer::None}};
+
+// The program waits this long at most for a restore's answer; a test that
+// holds the answer back gives it this long and more.
+constexpr int kBeyondTheBound = 1000;
+
+// Makes the panel's polling fall due at once and again and again; a tick
+// that ran inside a command would read the chip before the command
+// returned. Gives the bus traffic so far.
+qsizetype pollAtOnce(Placed &s)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    s.app->frmDisplay->Timer1->start(0);
+    return s.ts.evm.transfers.size();
+}
+
+// Called as the command returns: the polling waited for it, and ran once it
+// had returned. The polling goes back to its pace.
+bool polledOnlyAfter(Placed &s, qsizetype traffic)
+{
+    const bool inside = s.ts.evm.transfers.size() != traffic;
+    const bool after = QTest::qWaitFor([&] { return s.ts.evm.transfers.size() > traffic; });
+    s.app->frmDisplay->Timer1->start(1000);
+    return !inside && after;
+}
+
+// The program asked for the main window's frame at `corner`, and the
+// window manager put it there (or kept it on the screen its own way).
+void checkMainFrameAt(Placed &s, const Requests &requests, QPoint corner)
+{
+    const QRect frame = frameOf(s.main());
+    const QPoint asked = requests.lastFrameCorner();
+    const QString seen = describe(frame) + QStringLiteral(", asked for at %1,%2, expected at %3,%4")
+                                               .arg(asked.x()).arg(asked.y()).arg(corner.x()).arg(corner.y());
+    QVERIFY2(!requests.asked.isEmpty() && asked == corner, qPrintable(seen));
+    QVERIFY2(standsAt(frame, corner, s.area()), qPrintable(seen));
 }
 
 } // namespace
 
+Q_DECLARE_METATYPE(Answer)
+
 class tst_windowplacement : public QObject {
     Q_OBJECT
 private slots:
+    void startupCentresTheFrame_data();
     void startupCentresTheFrame();
     void startupCentringYieldsToTheEngineer_data();
     void startupCentringYieldsToTheEngineer();
@@ -106,24 +132,45 @@ private slots:
     void registerTiling();
     void statusBarClick_data();
     void statusBarClick();
+    void secondPlacementWhileTheFirstWaits_data();
+    void secondPlacementWhileTheFirstWaits();
 };
+
+void tst_windowplacement::startupCentresTheFrame_data()
+{
+    QTest::addColumn<bool>("earlyReport");
+    QTest::newRow("as the window system reports") << false;
+    // A report that comes before the window manager has framed the window
+    // tells nothing of the frame: the centring waits for a later one.
+    QTest::newRow("a report before the frame is known") << true;
+}
 
 // The main window opens in the middle of the screen's free area, title bar
 // and borders counted; where it is too big for the screen its frame starts
 // at the area's edge, never above or left of it.
 void tst_windowplacement::startupCentresTheFrame()
 {
+    QFETCH(bool, earlyReport);
     Placed s;
+    Requests requests(&s.main());
+    if (earlyReport) {
+        QWindow *window = s.main().windowHandle();
+        QExposeEvent expose(QRegion(QRect(QPoint(), window->size())));
+        QCoreApplication::sendEvent(window, &expose);
+    }
     QVERIFY(s.settled());
     const QRect area = s.area();
-    const QRect frame = s.main().frameGeometry();
-    const QString seen = describe(frame) + QStringLiteral(" in ") + describe(area);
-    QVERIFY2(frame.top() >= area.top() && frame.left() >= area.left(), qPrintable(seen));
-    const QPoint offset = frame.topLeft() - area.topLeft();
-    QVERIFY2(qAbs(offset.x() - std::max(0, (area.width() - frame.width()) / 2)) <= 1,
-             qPrintable(seen));
-    QVERIFY2(qAbs(offset.y() - std::max(0, (area.height() - frame.height()) / 2)) <= 1,
-             qPrintable(seen));
+    const QRect frame = frameOf(s.main());
+    const QPoint centred = area.topLeft()
+                           + QPoint(std::max(0, (area.width() - frame.width()) / 2),
+                                    std::max(0, (area.height() - frame.height()) / 2));
+    // Where the frame was known as the window showed (offscreen), it was
+    // centred then.
+    const QPoint asked = requests.asked.isEmpty() ? frame.topLeft() : requests.lastFrameCorner();
+    const QString seen = describe(frame) + QStringLiteral(" in ") + describe(area)
+                         + QStringLiteral(", asked for at %1,%2").arg(asked.x()).arg(asked.y());
+    QVERIFY2(qAbs(asked.x() - centred.x()) <= 1 && qAbs(asked.y() - centred.y()) <= 1, qPrintable(seen));
+    QVERIFY2(standsAt(frame, asked, area), qPrintable(seen));
 }
 
 void tst_windowplacement::startupCentringYieldsToTheEngineer_data()
@@ -135,8 +182,9 @@ void tst_windowplacement::startupCentringYieldsToTheEngineer_data()
 }
 
 // The engineer moves or sizes the window as it opens, before the window
-// manager has reported its frame: it stays where they put it, not centred
-// again once the frame is known.
+// manager has reported its frame: it stays where they put it (or where the
+// window manager pulls it onto the screen), not centred again once the frame
+// is known.
 void tst_windowplacement::startupCentringYieldsToTheEngineer()
 {
     QFETCH(QPoint, moveBy);
@@ -150,12 +198,17 @@ void tst_windowplacement::startupCentringYieldsToTheEngineer()
     // A move places the frame's corner, and a frame not known yet counts as
     // none: the window manager may put either corner there.
     const QPoint left = main.geometry().topLeft();
+    Requests requests(&main);
     QVERIFY(s.settled());
 
-    const QString seen = describe(main.frameGeometry()) + QStringLiteral(" around ")
-                         + describe(main.geometry()) + QStringLiteral(", left at ")
-                         + QStringLiteral("%1,%2").arg(left.x()).arg(left.y());
-    QVERIFY2(main.geometry().topLeft() == left || main.frameGeometry().topLeft() == left,
+    // The program did not move the window again once its frame was known.
+    QCOMPARE(requests.asked.size(), 0);
+    const X11Window::Geometry g = X11Window::of(main);
+    const QString seen = describe(g.frame) + QStringLiteral(" around ") + describe(g.inner)
+                         + QStringLiteral(", left at ") + QStringLiteral("%1,%2").arg(left.x()).arg(left.y());
+    const QPoint frameOffset = g.inner.topLeft() - g.frame.topLeft();
+    QVERIFY2(g.inner.topLeft() == left || standsAt(g.frame, left, s.area())
+                 || standsAt(g.frame, left - frameOffset, s.area()),
              qPrintable(seen));
 }
 
@@ -163,24 +216,29 @@ void tst_windowplacement::registerTiling_data()
 {
     QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<bool>("maximised");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("afterClose");
     QTest::addColumn<bool>("pollingDue");
     // The first tiling shows the register window for the first time: no
     // frame of its own is known yet.
-    QTest::newRow("menu") << true << false << false << false;
-    QTest::newRow("menu, maximised") << true << true << false << false;
-    QTest::newRow("toolbar") << false << false << false << false;
-    QTest::newRow("menu, after Close Form") << true << false << true << false;
-    // The restore is answered after the command: a timer tick due meanwhile
-    // runs after it too.
-    QTest::newRow("menu, maximised, polling due") << true << true << false << true;
-    QTest::newRow("toolbar, maximised, polling due") << false << true << false << true;
+    QTest::newRow("menu") << true << false << Answer::AsSent << false << false;
+    QTest::newRow("toolbar") << false << false << Answer::AsSent << false << false;
+    QTest::newRow("menu, after Close Form") << true << false << Answer::AsSent << true << false;
+    for (const bool menu : {true, false}) {
+        const char *command = menu ? "menu" : "toolbar";
+        for (const auto &[name, answer] : kAnswers)
+            QTest::addRow("%s, maximised, %s", command, name) << menu << true << answer << false << false;
+        // The restore is answered after the command: a timer tick due
+        // meanwhile runs after it too.
+        QTest::addRow("%s, maximised, polling due", command) << menu << true << Answer::AsSent << false << true;
+    }
 }
 
 void tst_windowplacement::registerTiling()
 {
     QFETCH(bool, fromMenu);
     QFETCH(bool, maximised);
+    QFETCH(Answer, answer);
     QFETCH(bool, afterClose);
     QFETCH(bool, pollingDue);
     Placed s;
@@ -207,19 +265,29 @@ void tst_windowplacement::registerTiling()
     if (maximised)
         QVERIFY(s.maximise());
 
-    const qsizetype traffic = pollingDue ? s.pollAtOnce() : 0;
-    tile();
-    if (pollingDue)
-        QVERIFY(s.polledOnlyAfter(traffic));
-    QVERIFY(settle({&s.main(), &registers}));
+    const qsizetype traffic = pollingDue ? pollAtOnce(s) : 0;
+    Requests requests(&s.main());
+    {
+        AnswerFilter filter(s.main().windowHandle(), answer);
+        tile();
+        // The register window shows as the command runs, before the main
+        // window's restore is answered.
+        QVERIFY(registers.isVisible());
+        if (pollingDue)
+            QVERIFY(polledOnlyAfter(s, traffic));
+        if (answer == Answer::None)
+            QTest::qWait(kBeyondTheBound);
+        QVERIFY(settle({&s.main(), &registers}));
+    }
 
     const QRect area = s.area();
-    const QRect mainFrame = s.main().frameGeometry();
-    const QRect registersFrame = registers.frameGeometry();
+    const QRect mainFrame = frameOf(s.main());
+    const QRect registersFrame = frameOf(registers);
     const QString seen = describe(mainFrame) + QStringLiteral(" and ") + describe(registersFrame);
     QVERIFY(!s.main().isMaximized());
+    QVERIFY(!X11Window::maximisedByWindowManager(s.main()));
     QVERIFY2(area.contains(mainFrame) && area.contains(registersFrame), qPrintable(seen));
-    QCOMPARE(mainFrame.topLeft(), area.topLeft());
+    checkMainFrameAt(s, requests, area.topLeft());
     QCOMPARE(registersFrame.topLeft(), QPoint(mainFrame.right() + 1, area.top()));
     // The split is counted on the frames.
     QCOMPARE(mainFrame.width(), qRound(area.width() * 0.6));
@@ -234,57 +302,128 @@ void tst_windowplacement::statusBarClick_data()
 {
     QTest::addColumn<bool>("centred");
     QTest::addColumn<bool>("maximised");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("pollingDue");
     // 12330 twips (822 pixels) is narrower than a wide screen: the window is
     // centred by the constants 12330 and 9247; on a narrower one its frame
     // takes the screen's width at the corner.
-    QTest::newRow("centred") << true << false << false;
-    QTest::newRow("centred, maximised") << true << true << false;
-    QTest::newRow("centred, maximised, polling due") << true << true << true;
-    QTest::newRow("screen width") << false << false << false;
-    QTest::newRow("screen width, maximised") << false << true << false;
-    QTest::newRow("screen width, maximised, polling due") << false << true << true;
+    for (const bool centred : {true, false}) {
+        const char *branch = centred ? "centred" : "screen width";
+        QTest::addRow("%s", branch) << centred << false << Answer::AsSent << false;
+        for (const auto &[name, answer] : kAnswers)
+            QTest::addRow("%s, maximised, %s", branch, name) << centred << true << answer << false;
+        QTest::addRow("%s, maximised, polling due", branch) << centred << true << Answer::AsSent << true;
+    }
 }
+
+namespace {
+
+// Whether the screen shows the click's centred branch or its full-width one.
+bool centredBranch(Placed &s)
+{
+    const X11Window::Geometry g = X11Window::of(s.main());
+    return s.area().width() > 822 + g.frame.width() - g.inner.width();
+}
+
+void checkDefaultPlace(Placed &s, const Requests &requests, bool centred)
+{
+    const QRect area = s.area();
+    QVERIFY(!s.main().isMaximized());
+    QVERIFY(!X11Window::maximisedByWindowManager(s.main()));
+    if (centred) {
+        const int left = qRound((area.width() * 15 - 12330) / 2.0 / 15);
+        const int top = qRound((area.height() * 15 - 9247) / 2.0 / 15);
+        QCOMPARE(s.main().width(), 822);
+        checkMainFrameAt(s, requests, area.topLeft() + QPoint(left, top));
+    } else {
+        checkMainFrameAt(s, requests, area.topLeft());
+        QCOMPARE(frameOf(s.main()).width(), area.width());
+    }
+    QCOMPARE(s.app->frmDisplay->height(), qRound(s.main().width() * 0.6328125));
+}
+
+} // namespace
 
 void tst_windowplacement::statusBarClick()
 {
     QFETCH(bool, centred);
     QFETCH(bool, maximised);
+    QFETCH(Answer, answer);
     QFETCH(bool, pollingDue);
     Placed s;
     QVERIFY(s.settled());
-    const QRect area = s.area();
-    const int frameWidth = s.main().frameGeometry().width() - s.main().width();
-    const int defaultFrameWidth = 822 + frameWidth;
-    if (centred != (area.width() > defaultFrameWidth))
+    if (centred != centredBranch(s))
         QSKIP("This screen shows the status-bar click's other branch.");
 
     if (maximised) {
         QVERIFY(s.maximise());
     } else {
         s.main().resize(s.main().width() - 40, s.main().height());
-        s.main().move(area.topLeft() + QPoint(30, 30));
+        s.main().move(s.area().topLeft() + QPoint(30, 30));
         QVERIFY(s.settled());
     }
-    const qsizetype traffic = pollingDue ? s.pollAtOnce() : 0;
-    QTest::mouseClick(s.main().statusPanel[1], Qt::LeftButton);
-    if (pollingDue)
-        QVERIFY(s.polledOnlyAfter(traffic));
-    QVERIFY(s.settled());
-
-    const QRect mainFrame = s.main().frameGeometry();
-    QVERIFY(!s.main().isMaximized());
-    if (centred) {
-        const int left = qRound((area.width() * 15 - 12330) / 2.0 / 15);
-        const int top = qRound((area.height() * 15 - 9247) / 2.0 / 15);
-        QCOMPARE(s.main().width(), 822);
-        QCOMPARE(mainFrame.topLeft(), area.topLeft() + QPoint(left, top));
-        QVERIFY2(area.contains(mainFrame), qPrintable(describe(mainFrame)));
-    } else {
-        QCOMPARE(mainFrame.topLeft(), area.topLeft());
-        QCOMPARE(mainFrame.width(), area.width());
+    const qsizetype traffic = pollingDue ? pollAtOnce(s) : 0;
+    Requests requests(&s.main());
+    {
+        AnswerFilter filter(s.main().windowHandle(), answer);
+        QTest::mouseClick(s.main().statusPanel[1], Qt::LeftButton);
+        if (pollingDue)
+            QVERIFY(polledOnlyAfter(s, traffic));
+        if (answer == Answer::None)
+            QTest::qWait(kBeyondTheBound);
+        QVERIFY(s.settled());
     }
-    QCOMPARE(s.app->frmDisplay->height(), qRound(s.main().width() * 0.6328125));
+    checkDefaultPlace(s, requests, centred);
+}
+
+void tst_windowplacement::secondPlacementWhileTheFirstWaits_data()
+{
+    QTest::addColumn<bool>("tilingFirst");
+    QTest::newRow("tiling, then the status bar") << true;
+    QTest::newRow("the status bar, then tiling") << false;
+}
+
+// Two commands before the window manager has answered the first one's
+// restore: each does what it does besides placing the main window (the
+// tiling shows the register window and refreshes its rows), and the main
+// window goes where the last one puts it.
+void tst_windowplacement::secondPlacementWhileTheFirstWaits()
+{
+    QFETCH(bool, tilingFirst);
+    Placed s;
+    QVERIFY(s.settled());
+    QVERIFY(s.maximise());
+    frmRegisters &registers = *s.app->frmRegisters;
+    const bool centred = centredBranch(s);
+
+    const qsizetype logMark = s.ts.logLines().size();
+    Requests requests(&s.main());
+    const auto tile = [&] { s.main().Toolbar1_ButtonClick(QStringLiteral("Registers")); };
+    const auto click = [&] { QTest::mouseClick(s.main().statusPanel[1], Qt::LeftButton); };
+    if (tilingFirst) {
+        tile();
+        click();
+    } else {
+        click();
+        tile();
+    }
+    QVERIFY(registers.isVisible());
+    QCOMPARE(s.ts.logLines().mid(logMark).filter(QStringLiteral("Writing Prg Reg")).size(),
+             kRegisterCount);
+    QVERIFY(settle({&s.main(), &registers}));
+
+    const QRect area = s.area();
+    if (tilingFirst) {
+        checkDefaultPlace(s, requests, centred);
+    } else {
+        checkMainFrameAt(s, requests, area.topLeft());
+        QCOMPARE(frameOf(s.main()).width(), qRound(area.width() * 0.6));
+    }
+    // The register window stands where the tiling put it, whatever the main
+    // window did after.
+    const QRect registersFrame = frameOf(registers);
+    QCOMPARE(registersFrame.topLeft(), QPoint(area.left() + qRound(area.width() * 0.6), area.top()));
+    QCOMPARE(registersFrame.width(), qRound(area.width() * 0.4));
 }
 
 QTEST_MAIN(tst_windowplacement)
