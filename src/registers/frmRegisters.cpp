@@ -232,6 +232,14 @@ void frmRegisters::RereadPrgReg(qint16 Reg, qint16 StartBit, qint16 NBits)
 
 void frmRegisters::showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits)
 {
+    drawRow(Reg, Value, StartBit, NBits);
+    app_.core.WriteLog(QStringLiteral("   Writing Prg Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
+                           + plainNumber(Value),
+                       3);
+}
+
+void frmRegisters::drawRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits)
+{
     if (NBits < 1 || NBits > 8)
         NBits = 8;
     rows_[size_t(Reg)] = RowState{false, Value == -1};
@@ -241,9 +249,6 @@ void frmRegisters::showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBi
             showBit((*RegButtons)[size_t(k)], ((Value >> k) & 1) != 0);
     }
     txtReg[size_t(Reg)]->setText(RowDisplay::valueText(Value, hexChosen()));
-    app_.core.WriteLog(QStringLiteral("   Writing Prg Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
-                           + plainNumber(Value),
-                       3);
 }
 
 // A row still showing no value while its register holds one again is no

@@ -194,6 +194,7 @@ void TestRegisterCommands::decimalBitClickThenWrite()
     RegisterWindowFixture f;
     f.show();
     f.chooseDecimal();
+    f.app.core.Regs[DEFCORE].Value = 192;
     f.w().WritePrgReg(DEFCORE, 192, 0, 0);
     f.clickBit(DEFCORE, 0);
     QCOMPARE(f.box(DEFCORE), QStringLiteral(" 193"));
@@ -544,6 +545,11 @@ void TestRegisterCommands::writeAllSendsEditOrValue_data()
         << int(REG_CTRL) << "failed poll, row Write" << 0x2D << QString();
     QTest::newRow("MASK xyz, then decimal") << int(MASK) << "type xyz, decimal" << 0x20 << QString();
     QTest::newRow("MASK 1FF, then decimal") << int(MASK) << "type 1FF, decimal" << 0x20 << QString();
+    // The row Write leaves bit 1 on the row (2Bh); bit 7 goes on the 2Dh sent.
+    QTest::newRow("REG_CTRL bit 1, 2D written by the row, then bit 7")
+        << int(REG_CTRL) << "bit 1, row Write, bit 7" << 0xAD << QString();
+    QTest::newRow("REG_CTRL edited, then 2D written by the row")
+        << int(REG_CTRL) << "edit, row Write" << 0x2D << QString();
 }
 
 // Write All sends the bits the engineer clicked on a row since it was last
@@ -567,6 +573,15 @@ void TestRegisterCommands::writeAllSendsEditOrValue()
     evm.chip[MASK] = 0x20;
     evm.chip[REG_CTRL] = 0x29;
     f.click(f.w().cmdReadAll);
+    // A bit click touches neither the chip nor the log.
+    const auto bitClick = [&](int bit) {
+        const qsizetype transfersBefore = f.transfers().size();
+        const qsizetype logBefore = f.ts.logLines().size();
+        f.clickBit(reg, bit);
+        QCOMPARE(f.transfers().size(), transfersBefore);
+        QCOMPARE(f.ts.logLines().size(), logBefore);
+        QCOMPARE(f.writeColor(reg), Colors::Red);
+    };
     const auto failedPoll = [&] {
         evm.failRegister(REG_CTRL);
         d.Timer1_Timer();
@@ -574,27 +589,53 @@ void TestRegisterCommands::writeAllSendsEditOrValue()
         QCOMPARE(f.stored(REG_CTRL), qint16(-1));
         QCOMPARE(f.shownBits(REG_CTRL), 0xFF);
     };
+    const auto failedRowRead = [&] {
+        evm.failRegister(reg);
+        f.click(f.w().cmdRead[size_t(reg)]);
+        evm.clearFailures();
+        QCOMPARE(f.stored(reg), qint16(-1));
+        QCOMPARE(f.shownBits(reg), 0xFF);
+    };
     const auto rowWrite = [&] {
         f.type(REG_CTRL, QStringLiteral("2D"));
         f.click(f.w().cmdWrite[REG_CTRL]);
         QCOMPARE(evm.chip[REG_CTRL], quint8(0x2D));
     };
-    if (path.startsWith(QLatin1String("edit"))) {
-        f.clickBit(REG_CTRL, 2);
-        QCOMPARE(f.writeColor(REG_CTRL), Colors::Red);
-    }
-    if (path.startsWith(QLatin1String("row Write")))
-        rowWrite();
-    if (path.contains(QLatin1String("failed poll")))
-        failedPoll();
-    if (path == QLatin1String("failed poll, row Write"))
-        rowWrite();
-    if (path.startsWith(QLatin1String("type"))) {
-        const QString typed = path.mid(5, 3);
-        f.type(MASK, typed);
-        f.chooseDecimal();
-        QCOMPARE(f.box(MASK), typed);
-        QCOMPARE(f.shownBits(MASK), 0x20);
+    // A switch converts a typed byte and leaves any other text as typed.
+    QString typed;
+    const auto readOut = [&](bool hex) {
+        const int bitsBefore = f.shownBits(reg);
+        if (hex)
+            f.chooseHex();
+        else
+            f.chooseDecimal();
+        bool ok = false;
+        const int number = typed.toInt(&ok, hex ? 10 : 16); // in the base left
+        if (ok && number >= 0 && number <= 255) {
+            QCOMPARE(f.box(reg), hex ? hexText(qint16(number)) : QString::number(number));
+            QCOMPARE(f.shownBits(reg), number);
+        } else if (!typed.isEmpty()) {
+            QCOMPARE(f.box(reg), typed);
+            QCOMPARE(f.shownBits(reg), bitsBefore);
+        }
+    };
+    for (const QString &step : path.split(QStringLiteral(", "))) {
+        if (step == QLatin1String("edit"))
+            bitClick(2);
+        else if (step.startsWith(QLatin1String("bit ")))
+            bitClick(step.mid(4).toInt());
+        else if (step == QLatin1String("row Write"))
+            rowWrite();
+        else if (step == QLatin1String("failed poll"))
+            failedPoll();
+        else if (step == QLatin1String("failed row Read"))
+            failedRowRead();
+        else if (step.startsWith(QLatin1String("type ")))
+            f.type(reg, typed = step.mid(5));
+        else if (step == QLatin1String("decimal") || step == QLatin1String("hex"))
+            readOut(step == QLatin1String("hex"));
+        else
+            QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
     }
     const quint8 chipBefore = evm.chip[size_t(reg)];
     evm.clearRecord();
