@@ -224,8 +224,10 @@ void frmRegisters::RereadPrgReg(qint16 Reg, qint16 StartBit, qint16 NBits)
     const std::optional<qint16> value = RowDisplay::byteValue(text, hexShown_);
     if (!value)
         return;
-    // Bits the conversion changes are the engineer's, typed into the box.
-    const bool edited = row.edited || *value != GetRegFromBits(bitButtons(Reg));
+    // A byte the engineer typed is the engineer's edit, whatever its value,
+    // even the all ones a row without value showed; a text the program put
+    // in the box is not (setText clears the box's modified flag).
+    const bool edited = row.edited || txtReg[size_t(Reg)]->isModified();
     showRow(Reg, *value, StartBit, NBits);
     row.edited = edited;
 }

@@ -138,8 +138,10 @@ void frmRegisters::cmdWrite_Click(qint16 Index)
     }
     core.Regs[size_t(Index)].Value = *value;
     core.WriteEVM(Index);
-    // The edit went out with the box; the row sends the table from now on.
+    // The edit went out with the box, typed or clicked; the row sends the
+    // table from now on.
     rows_[size_t(Index)].edited = false;
+    txtReg[size_t(Index)]->setModified(false);
     setPending(Index, false);
     refreshPanel();
 }

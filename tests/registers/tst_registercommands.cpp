@@ -550,12 +550,22 @@ void TestRegisterCommands::writeAllSendsEditOrValue_data()
         << int(REG_CTRL) << "bit 1, row Write, bit 7" << 0xAD << QString();
     QTest::newRow("REG_CTRL edited, then 2D written by the row")
         << int(REG_CTRL) << "edit, row Write" << 0x2D << QString();
+    // 255 is what the row without value showed in its bits: typed, it is
+    // the engineer's value all the same.
+    QTest::newRow("REG_CTRL failed row Read, 255 typed in decimal, then hex")
+        << int(REG_CTRL) << "failed row Read, decimal, type 255, hex" << 0xFF << QString();
+    QTest::newRow("REG_CTRL failed row Read, 254 typed in decimal, then hex")
+        << int(REG_CTRL) << "failed row Read, decimal, type 254, hex" << 0xFE << QString();
+    // The read-out switch converts what Read All put in the box: no edit.
+    QTest::newRow("REG_CTRL read out in decimal, then 2D stored without the row")
+        << int(REG_CTRL) << "decimal, stored 2D" << 0x2D << QString();
 }
 
 // Write All sends the bits the engineer clicked on a row since it was last
-// drawn, or else the register's value, which the row shows unless something
-// changed the table without drawing it: never bits that are only left over
-// on the row, nor the all ones of a register without value.
+// drawn (or the byte typed there and converted by the read-out switch), or
+// else the register's value, which the row shows unless something changed
+// the table without drawing it: never bits that are only left over on the
+// row, nor the all ones of a register without value.
 void TestRegisterCommands::writeAllSendsEditOrValue()
 {
     QFETCH(int, reg);
@@ -630,6 +640,8 @@ void TestRegisterCommands::writeAllSendsEditOrValue()
             failedPoll();
         else if (step == QLatin1String("failed row Read"))
             failedRowRead();
+        else if (step.startsWith(QLatin1String("stored "))) // the table, not the row
+            f.app.core.Regs[size_t(reg)].Value = qint16(step.mid(7).toInt(nullptr, 16));
         else if (step.startsWith(QLatin1String("type ")))
             f.type(reg, typed = step.mid(5));
         else if (step == QLatin1String("decimal") || step == QLatin1String("hex"))
