@@ -1,11 +1,13 @@
 #include "ExpectedBoxes.h"
 #include "RegisterWindowFixture.h"
+#include "TextRecorder.h"
 #include "platform/Lamp.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/ToggleButton.h"
 #include "registers/RegisterCommands.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -51,6 +53,8 @@ private slots:
     void writeAllSkipsUneditedRowWithoutValue();
     void writeAllSendsEditOrValue_data();
     void writeAllSendsEditOrValue();
+    void disabledRowsLookDisabled_data();
+    void disabledRowsLookDisabled();
     void closeThenShowKeepsEdits();
     void commandsRefreshPanel_data();
     void commandsRefreshPanel();
@@ -672,6 +676,51 @@ void TestRegisterCommands::writeAllSendsEditOrValue()
         QCOMPARE(int(evm.chip[size_t(reg)]), sent);
         QCOMPARE(f.stored(reg), qint16(sent));
         QCOMPARE(f.shownBits(reg), sent);
+    }
+}
+
+void TestRegisterCommands::disabledRowsLookDisabled_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("ledRows"); // rows 08h-0Ch enabled
+    QTest::newRow("QMX81340, Write All") << "QMX81340" << "Write All" << false;
+    QTest::newRow("QMX81340, Read All") << "QMX81340" << "Read All" << false;
+    QTest::newRow("QMX81341, Write All") << "QMX81341" << "Write All" << false;
+    QTest::newRow("QMX81342, Write All") << "QMX81342" << "Write All" << true;
+}
+
+// Read All and Write All give every row's Write its black caption; on a
+// disabled row it still looks disabled, as do the row's other buttons.
+void TestRegisterCommands::disabledRowsLookDisabled()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, command);
+    QFETCH(bool, ledRows);
+    RegisterWindowFixture f(false, device);
+    f.show();
+
+    f.click(command == QLatin1String("Read All") ? f.w().cmdReadAll : f.w().cmdWriteAll);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    const QColor disabled =
+        QApplication::palette(f.w().cmdWrite[0]).color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor black = colorFromValue(Colors::Black);
+    QVERIFY(disabled != black);
+    const auto drawnIn = [](CommandButton3D *button, const QColor &color) {
+        const QList<QColor> colors = paintedTextColors(button);
+        return !colors.isEmpty() && colors == QList<QColor>(colors.size(), color);
+    };
+    for (int r = 0; r < 13; ++r) {
+        const bool enabled = r < 8 || ledRows;
+        QCOMPARE(f.writeColor(r), Colors::Black);
+        QVERIFY2(drawnIn(f.w().cmdWrite[size_t(r)], enabled ? black : disabled),
+                 qPrintable(registerNumberText(qint16(r))));
+        if (enabled)
+            continue;
+        QVERIFY(drawnIn(f.w().cmdRead[size_t(r)], disabled));
+        for (CommandButton3D *bit : f.w().bitButtons(qint16(r)))
+            QVERIFY2(drawnIn(bit, disabled), qPrintable(bit->text()));
     }
 }
 
