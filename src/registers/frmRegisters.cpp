@@ -224,13 +224,23 @@ void frmRegisters::RereadPrgReg(qint16 Reg, qint16 StartBit, qint16 NBits)
     const std::optional<qint16> value = RowDisplay::byteValue(text, hexShown_);
     if (!value)
         return;
-    // Bits the conversion changes are the engineer's, typed into the box.
-    const bool edited = row.edited || *value != GetRegFromBits(bitButtons(Reg));
+    // A byte the engineer typed is the engineer's edit, whatever its value,
+    // even the all ones a row without value showed; a text the program put
+    // in the box is not (setText clears the box's modified flag).
+    const bool edited = row.edited || txtReg[size_t(Reg)]->isModified();
     showRow(Reg, *value, StartBit, NBits);
     row.edited = edited;
 }
 
 void frmRegisters::showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits)
+{
+    drawRow(Reg, Value, StartBit, NBits);
+    app_.core.WriteLog(QStringLiteral("   Writing Prg Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
+                           + plainNumber(Value),
+                       3);
+}
+
+void frmRegisters::drawRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits)
 {
     if (NBits < 1 || NBits > 8)
         NBits = 8;
@@ -241,9 +251,6 @@ void frmRegisters::showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBi
             showBit((*RegButtons)[size_t(k)], ((Value >> k) & 1) != 0);
     }
     txtReg[size_t(Reg)]->setText(RowDisplay::valueText(Value, hexChosen()));
-    app_.core.WriteLog(QStringLiteral("   Writing Prg Reg ") + plainNumber(Reg) + QStringLiteral(" = ")
-                           + plainNumber(Value),
-                       3);
 }
 
 // A row still showing no value while its register holds one again is no

@@ -120,6 +120,8 @@ private:
     void refreshPanel();
     std::optional<qint16> typedValue(qint16 Reg);
     void showRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits);
+    // showRow without its log line, for a bit click, which writes none.
+    void drawRow(qint16 Reg, qint16 Value, qint16 StartBit, qint16 NBits);
     void redrawIfShownWithoutValue(qint16 Reg);
     void readOutSwitch();
     void showDetail(qint16 Reg);

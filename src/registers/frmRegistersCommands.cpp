@@ -58,8 +58,10 @@ void frmRegisters::Reg0C_Click(qint16 Index) { bitClick(12, Index); }
 
 // An edit stays on the row, marked by a red Write text, until it is written
 // or replaced by a read. It starts from the register's value: a register
-// without value has none to change, and a row still showing no value is
-// drawn from the table first.
+// without value has none to change, and a row that holds no edit of the
+// engineer's is drawn from the table first, whatever its bits were left
+// showing: a row Write does not redraw them, nor does every path that
+// changes the table (a Retry's re-read, for one).
 void frmRegisters::bitClick(qint16 Reg, qint16 Bit)
 {
     switch (RegisterCommands::bitClick(Reg, Bit)) {
@@ -76,7 +78,8 @@ void frmRegisters::bitClick(qint16 Reg, qint16 Bit)
         core.box(core.noValueText(quint16(1u << Reg)));
         return;
     }
-    redrawIfShownWithoutValue(Reg);
+    if (!rows_[size_t(Reg)].edited)
+        drawRow(Reg, core.Regs[size_t(Reg)].Value, 0, 0);
     BitButtons &row = bitButtons(Reg);
     ToggleBitButton(row[size_t(Bit)]);
     rows_[size_t(Reg)].edited = true;
@@ -135,8 +138,10 @@ void frmRegisters::cmdWrite_Click(qint16 Index)
     }
     core.Regs[size_t(Index)].Value = *value;
     core.WriteEVM(Index);
-    // The edit went out with the box; the row sends the table from now on.
+    // The edit went out with the box, typed or clicked; the row sends the
+    // table from now on.
     rows_[size_t(Index)].edited = false;
+    txtReg[size_t(Index)]->setModified(false);
     setPending(Index, false);
     refreshPanel();
 }

@@ -8,9 +8,12 @@
 #include "platform/controls/OptionButton3D.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/ToggleButton.h"
+#include "platform/ScreenUnits.h"
+#include "TextRecorder.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QtMath>
 #include <QTest>
@@ -266,6 +269,8 @@ private slots:
     void toolSeesSliderState();
     void captionFitsItsRoom_data();
     void captionFitsItsRoom();
+    void disabledCaptionLooksDisabled_data();
+    void disabledCaptionLooksDisabled();
 };
 
 void TestControls::handlerRunsOncePerUserChange_data()
@@ -353,6 +358,79 @@ void TestControls::captionFitsItsRoom()
     QVERIFY(fitted.lines.size() * fittedMetrics.lineSpacing() <= room.height());
     for (const QString &line : fitted.lines)
         QVERIFY(fittedMetrics.horizontalAdvance(line) <= room.width());
+}
+
+void TestControls::disabledCaptionLooksDisabled_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byPanel");      // else the control itself is disabled
+    QTest::addColumn<bool>("colorFirst");   // the colour is given before it is disabled
+    QTest::newRow("command button") << "command" << false << true;
+    // As the register window's rows 08h-0Ch get their Write colour.
+    QTest::newRow("command button, colour given while disabled") << "command" << false << false;
+    QTest::newRow("command button in a disabled panel") << "command" << true << false;
+    QTest::newRow("bit button on its back colour") << "bit" << false << true;
+    QTest::newRow("command button with a fitted caption") << "fitted" << false << true;
+    QTest::newRow("option button") << "option" << false << true;
+    QTest::newRow("option button, colour given while disabled") << "option" << false << false;
+    QTest::newRow("option button in a disabled panel") << "option" << true << true;
+}
+
+// A disabled control's caption is drawn in the palette's disabled colour,
+// whatever colour the program gave it; enabled again, it has that colour.
+void TestControls::disabledCaptionLooksDisabled()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, byPanel);
+    QFETCH(bool, colorFirst);
+    QWidget window;
+    auto *panel = new QWidget(&window);
+    auto *column = new QVBoxLayout(panel);
+    const bool option = control == QLatin1String("option");
+    QWidget *widget = nullptr;
+    std::function<void()> giveColor;
+    int color = Colors::Red;
+    if (option) {
+        auto *button = new OptionButton3D(QStringLiteral("Read Out in Hex"));
+        giveColor = [button, color] { button->setForeColor(color); };
+        widget = button;
+    } else {
+        auto *button = new CommandButton3D(QStringLiteral("CORE ADJ ALLOWED"));
+        button->setCaptionFits(control == QLatin1String("fitted"));
+        if (control == QLatin1String("bit")) // a 0 bit: white on red
+            color = Colors::White;
+        giveColor = [button, color, control] {
+            button->setForeColor(color);
+            if (control == QLatin1String("bit"))
+                button->setBackColor(Colors::Red);
+        };
+        widget = button;
+    }
+    column->addWidget(widget);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QColor programColor = colorFromValue(color);
+    const QPalette::ColorRole role = option ? QPalette::WindowText : QPalette::ButtonText;
+    // The application's palette: a colour the program gives must not reach it.
+    const QColor disabledColor = QApplication::palette(widget).color(QPalette::Disabled, role);
+    QVERIFY(disabledColor != programColor);
+    QWidget *disabled = byPanel ? panel : widget;
+
+    if (colorFirst)
+        giveColor();
+    disabled->setEnabled(false);
+    if (!colorFirst)
+        giveColor();
+
+    QVERIFY(!widget->isEnabled());
+    const QList<QColor> whileDisabled = paintedTextColors(widget);
+    QVERIFY(!whileDisabled.isEmpty());
+    QCOMPARE(whileDisabled, QList<QColor>(whileDisabled.size(), disabledColor));
+
+    disabled->setEnabled(true);
+    const QList<QColor> enabled = paintedTextColors(widget);
+    QVERIFY(!enabled.isEmpty());
+    QCOMPARE(enabled, QList<QColor>(enabled.size(), programColor));
 }
 
 QTEST_MAIN(TestControls)

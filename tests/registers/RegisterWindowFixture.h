@@ -58,6 +58,7 @@ struct RegisterWindowFixture {
         QVERIFY(QTest::qWaitForWindowExposed(&w()));
     }
     void chooseDecimal() { QTest::mouseClick(w().optDecimal, Qt::LeftButton); }
+    void chooseHex() { QTest::mouseClick(w().optHex, Qt::LeftButton); }
     void clickBit(int reg, int bit) { QTest::mouseClick(w().bitButtons(qint16(reg))[size_t(bit)], Qt::LeftButton); }
     void click(CommandButton3D *button) { QTest::mouseClick(button, Qt::LeftButton); }
     // A long text arrives as a paste would: key by key it only slows the

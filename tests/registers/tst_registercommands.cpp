@@ -1,11 +1,13 @@
 #include "ExpectedBoxes.h"
 #include "RegisterWindowFixture.h"
+#include "TextRecorder.h"
 #include "platform/Lamp.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/ToggleButton.h"
 #include "registers/RegisterCommands.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -51,6 +53,8 @@ private slots:
     void writeAllSkipsUneditedRowWithoutValue();
     void writeAllSendsEditOrValue_data();
     void writeAllSendsEditOrValue();
+    void disabledRowsLookDisabled_data();
+    void disabledRowsLookDisabled();
     void closeThenShowKeepsEdits();
     void commandsRefreshPanel_data();
     void commandsRefreshPanel();
@@ -194,6 +198,7 @@ void TestRegisterCommands::decimalBitClickThenWrite()
     RegisterWindowFixture f;
     f.show();
     f.chooseDecimal();
+    f.app.core.Regs[DEFCORE].Value = 192;
     f.w().WritePrgReg(DEFCORE, 192, 0, 0);
     f.clickBit(DEFCORE, 0);
     QCOMPARE(f.box(DEFCORE), QStringLiteral(" 193"));
@@ -544,12 +549,27 @@ void TestRegisterCommands::writeAllSendsEditOrValue_data()
         << int(REG_CTRL) << "failed poll, row Write" << 0x2D << QString();
     QTest::newRow("MASK xyz, then decimal") << int(MASK) << "type xyz, decimal" << 0x20 << QString();
     QTest::newRow("MASK 1FF, then decimal") << int(MASK) << "type 1FF, decimal" << 0x20 << QString();
+    // The row Write leaves bit 1 on the row (2Bh); bit 7 goes on the 2Dh sent.
+    QTest::newRow("REG_CTRL bit 1, 2D written by the row, then bit 7")
+        << int(REG_CTRL) << "bit 1, row Write, bit 7" << 0xAD << QString();
+    QTest::newRow("REG_CTRL edited, then 2D written by the row")
+        << int(REG_CTRL) << "edit, row Write" << 0x2D << QString();
+    // 255 is what the row without value showed in its bits: typed, it is
+    // the engineer's value all the same.
+    QTest::newRow("REG_CTRL failed row Read, 255 typed in decimal, then hex")
+        << int(REG_CTRL) << "failed row Read, decimal, type 255, hex" << 0xFF << QString();
+    QTest::newRow("REG_CTRL failed row Read, 254 typed in decimal, then hex")
+        << int(REG_CTRL) << "failed row Read, decimal, type 254, hex" << 0xFE << QString();
+    // The read-out switch converts what Read All put in the box: no edit.
+    QTest::newRow("REG_CTRL read out in decimal, then 2D stored without the row")
+        << int(REG_CTRL) << "decimal, stored 2D" << 0x2D << QString();
 }
 
 // Write All sends the bits the engineer clicked on a row since it was last
-// drawn, or else the register's value, which the row shows unless something
-// changed the table without drawing it: never bits that are only left over
-// on the row, nor the all ones of a register without value.
+// drawn (or the byte typed there and converted by the read-out switch), or
+// else the register's value, which the row shows unless something changed
+// the table without drawing it: never bits that are only left over on the
+// row, nor the all ones of a register without value.
 void TestRegisterCommands::writeAllSendsEditOrValue()
 {
     QFETCH(int, reg);
@@ -567,6 +587,15 @@ void TestRegisterCommands::writeAllSendsEditOrValue()
     evm.chip[MASK] = 0x20;
     evm.chip[REG_CTRL] = 0x29;
     f.click(f.w().cmdReadAll);
+    // A bit click touches neither the chip nor the log.
+    const auto bitClick = [&](int bit) {
+        const qsizetype transfersBefore = f.transfers().size();
+        const qsizetype logBefore = f.ts.logLines().size();
+        f.clickBit(reg, bit);
+        QCOMPARE(f.transfers().size(), transfersBefore);
+        QCOMPARE(f.ts.logLines().size(), logBefore);
+        QCOMPARE(f.writeColor(reg), Colors::Red);
+    };
     const auto failedPoll = [&] {
         evm.failRegister(REG_CTRL);
         d.Timer1_Timer();
@@ -574,27 +603,55 @@ void TestRegisterCommands::writeAllSendsEditOrValue()
         QCOMPARE(f.stored(REG_CTRL), qint16(-1));
         QCOMPARE(f.shownBits(REG_CTRL), 0xFF);
     };
+    const auto failedRowRead = [&] {
+        evm.failRegister(reg);
+        f.click(f.w().cmdRead[size_t(reg)]);
+        evm.clearFailures();
+        QCOMPARE(f.stored(reg), qint16(-1));
+        QCOMPARE(f.shownBits(reg), 0xFF);
+    };
     const auto rowWrite = [&] {
         f.type(REG_CTRL, QStringLiteral("2D"));
         f.click(f.w().cmdWrite[REG_CTRL]);
         QCOMPARE(evm.chip[REG_CTRL], quint8(0x2D));
     };
-    if (path.startsWith(QLatin1String("edit"))) {
-        f.clickBit(REG_CTRL, 2);
-        QCOMPARE(f.writeColor(REG_CTRL), Colors::Red);
-    }
-    if (path.startsWith(QLatin1String("row Write")))
-        rowWrite();
-    if (path.contains(QLatin1String("failed poll")))
-        failedPoll();
-    if (path == QLatin1String("failed poll, row Write"))
-        rowWrite();
-    if (path.startsWith(QLatin1String("type"))) {
-        const QString typed = path.mid(5, 3);
-        f.type(MASK, typed);
-        f.chooseDecimal();
-        QCOMPARE(f.box(MASK), typed);
-        QCOMPARE(f.shownBits(MASK), 0x20);
+    // A switch converts a typed byte and leaves any other text as typed.
+    QString typed;
+    const auto readOut = [&](bool hex) {
+        const int bitsBefore = f.shownBits(reg);
+        if (hex)
+            f.chooseHex();
+        else
+            f.chooseDecimal();
+        bool ok = false;
+        const int number = typed.toInt(&ok, hex ? 10 : 16); // in the base left
+        if (ok && number >= 0 && number <= 255) {
+            QCOMPARE(f.box(reg), hex ? hexText(qint16(number)) : QString::number(number));
+            QCOMPARE(f.shownBits(reg), number);
+        } else if (!typed.isEmpty()) {
+            QCOMPARE(f.box(reg), typed);
+            QCOMPARE(f.shownBits(reg), bitsBefore);
+        }
+    };
+    for (const QString &step : path.split(QStringLiteral(", "))) {
+        if (step == QLatin1String("edit"))
+            bitClick(2);
+        else if (step.startsWith(QLatin1String("bit ")))
+            bitClick(step.mid(4).toInt());
+        else if (step == QLatin1String("row Write"))
+            rowWrite();
+        else if (step == QLatin1String("failed poll"))
+            failedPoll();
+        else if (step == QLatin1String("failed row Read"))
+            failedRowRead();
+        else if (step.startsWith(QLatin1String("stored "))) // the table, not the row
+            f.app.core.Regs[size_t(reg)].Value = qint16(step.mid(7).toInt(nullptr, 16));
+        else if (step.startsWith(QLatin1String("type ")))
+            f.type(reg, typed = step.mid(5));
+        else if (step == QLatin1String("decimal") || step == QLatin1String("hex"))
+            readOut(step == QLatin1String("hex"));
+        else
+            QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
     }
     const quint8 chipBefore = evm.chip[size_t(reg)];
     evm.clearRecord();
@@ -619,6 +676,51 @@ void TestRegisterCommands::writeAllSendsEditOrValue()
         QCOMPARE(int(evm.chip[size_t(reg)]), sent);
         QCOMPARE(f.stored(reg), qint16(sent));
         QCOMPARE(f.shownBits(reg), sent);
+    }
+}
+
+void TestRegisterCommands::disabledRowsLookDisabled_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("ledRows"); // rows 08h-0Ch enabled
+    QTest::newRow("QMX81340, Write All") << "QMX81340" << "Write All" << false;
+    QTest::newRow("QMX81340, Read All") << "QMX81340" << "Read All" << false;
+    QTest::newRow("QMX81341, Write All") << "QMX81341" << "Write All" << false;
+    QTest::newRow("QMX81342, Write All") << "QMX81342" << "Write All" << true;
+}
+
+// Read All and Write All give every row's Write its black caption; on a
+// disabled row it still looks disabled, as do the row's other buttons.
+void TestRegisterCommands::disabledRowsLookDisabled()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, command);
+    QFETCH(bool, ledRows);
+    RegisterWindowFixture f(false, device);
+    f.show();
+
+    f.click(command == QLatin1String("Read All") ? f.w().cmdReadAll : f.w().cmdWriteAll);
+
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    const QColor disabled =
+        QApplication::palette(f.w().cmdWrite[0]).color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor black = colorFromValue(Colors::Black);
+    QVERIFY(disabled != black);
+    const auto drawnIn = [](CommandButton3D *button, const QColor &color) {
+        const QList<QColor> colors = paintedTextColors(button);
+        return !colors.isEmpty() && colors == QList<QColor>(colors.size(), color);
+    };
+    for (int r = 0; r < 13; ++r) {
+        const bool enabled = r < 8 || ledRows;
+        QCOMPARE(f.writeColor(r), Colors::Black);
+        QVERIFY2(drawnIn(f.w().cmdWrite[size_t(r)], enabled ? black : disabled),
+                 qPrintable(registerNumberText(qint16(r))));
+        if (enabled)
+            continue;
+        QVERIFY(drawnIn(f.w().cmdRead[size_t(r)], disabled));
+        for (CommandButton3D *bit : f.w().bitButtons(qint16(r)))
+            QVERIFY2(drawnIn(bit, disabled), qPrintable(bit->text()));
     }
 }
 

@@ -1,26 +1,30 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPen>
 #include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QTextItem>
 #include <QTransform>
+#include <QWidget>
 #include <climits>
 
-// A paint device that keeps the texts painted on it, each with its font
-// and its baseline's start in device coordinates; all else painted on it
-// is let go. A widget rendered on it shows what its paint event draws as
-// text: QWidget::render(&recorder).
+// A paint device that keeps the texts painted on it, each with its font,
+// its colour and its baseline's start in device coordinates; all else
+// painted on it is let go. A widget rendered on it shows what its paint
+// event draws as text: QWidget::render(&recorder).
 class TextRecorder : public QPaintDevice {
 public:
     struct Text {
         QString text;
         QFont font;
         QPointF baseline;
+        QColor color;
     };
 
     TextRecorder(QSize size, int dpi) : size_(size), dpi_(dpi) {}
@@ -65,10 +69,12 @@ private:
         {
             if (state.state() & DirtyTransform)
                 transform_ = state.transform();
+            if (state.state() & DirtyPen)
+                pen_ = state.pen();
         }
         void drawTextItem(const QPointF &p, const QTextItem &item) override
         {
-            texts.append({item.text(), item.font(), transform_.map(p)});
+            texts.append({item.text(), item.font(), transform_.map(p), pen_.color()});
         }
         void drawPath(const QPainterPath &) override {}
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
@@ -83,9 +89,21 @@ private:
 
     private:
         QTransform transform_;
+        QPen pen_;
     };
 
     QSize size_;
     int dpi_;
     mutable Engine engine_;
 };
+
+// The colours a widget's paint event draws its texts in, in order.
+inline QList<QColor> paintedTextColors(QWidget *widget)
+{
+    TextRecorder painted(widget->size(), widget->logicalDpiY());
+    widget->render(&painted);
+    QList<QColor> colors;
+    for (const TextRecorder::Text &t : painted.texts())
+        colors << t.color;
+    return colors;
+}

@@ -1,6 +1,7 @@
 #include "platform/controls/CommandButton3D.h"
 
 #include "platform/ScreenUnits.h"
+#include "platform/controls/CaptionColor.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -39,9 +40,10 @@ void CommandButton3D::applyColors()
 {
     QString style;
     if (foreColor_ >= 0)
-        style += QStringLiteral("color: %1;").arg(colorFromValue(foreColor_).name());
+        style += captionColorRule(foreColor_);
     if (backColor_ >= 0) {
-        style += QStringLiteral("background-color: %1; border: 1px solid #505050; border-radius: 2px;")
+        style += QStringLiteral("* { background-color: %1; border: 1px solid #505050; "
+                                "border-radius: 2px; }")
                      .arg(colorFromValue(backColor_).name());
     }
     setStyleSheet(style);
@@ -82,7 +84,13 @@ void CommandButton3D::paintEvent(QPaintEvent *event)
     painter.drawControl(QStyle::CE_PushButton, option);
     const CaptionLayout caption = captionLayout();
     painter.setFont(caption.font);
-    painter.setPen(foreColor_ >= 0 ? colorFromValue(foreColor_)
-                                   : option.palette.color(QPalette::ButtonText));
+    // Disabled, the caption looks so whatever colour it was given.
+    const bool enabled = option.state & QStyle::State_Enabled;
+    if (!enabled)
+        painter.setPen(option.palette.color(QPalette::Disabled, QPalette::ButtonText));
+    else if (foreColor_ >= 0)
+        painter.setPen(colorFromValue(foreColor_));
+    else
+        painter.setPen(option.palette.color(QPalette::ButtonText));
     painter.drawText(captionRect(), Qt::AlignCenter, caption.lines.join(QLatin1Char('\n')));
 }

@@ -19,6 +19,7 @@ public:
     bool clickRunning() const { return click_.running(); }
 
     // Colour values: 24-bit, red in the low byte. -1 is the system's colour.
+    // A disabled button draws its caption as disabled, whatever its colour.
     void setForeColor(int value);
     int foreColor() const { return foreColor_; }
     void setBackColor(int value);

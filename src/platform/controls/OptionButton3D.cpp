@@ -1,6 +1,6 @@
 #include "platform/controls/OptionButton3D.h"
 
-#include "platform/ScreenUnits.h"
+#include "platform/controls/CaptionColor.h"
 #include "platform/controls/ControlAccessibility.h"
 
 #include <QSignalBlocker>
@@ -41,5 +41,5 @@ void OptionButton3D::setValue(bool selected)
 
 void OptionButton3D::setForeColor(int value)
 {
-    setStyleSheet(QStringLiteral("color: %1;").arg(colorFromValue(value).name()));
+    setStyleSheet(captionColorRule(value));
 }

@@ -18,7 +18,8 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool selected);
 
-    // Colour of the caption: 24-bit, red in the low byte.
+    // Colour of the caption: 24-bit, red in the low byte. A disabled button
+    // draws its caption as disabled, whatever its colour.
     void setForeColor(int value);
 
 protected:
