@@ -10,6 +10,13 @@
 class QPaintDevice;
 class QPainter;
 class QPrinter;
+class QTemporaryDir;
+
+// How a document ended: handed to the printer, or the reason it was not.
+struct PrintOutcome {
+    bool printed = true;
+    QString reason;
+};
 
 // The default printer, with the few operations the printed report needs.
 // Tab columns count from 1 at the left edge of the printable area, one
@@ -23,19 +30,21 @@ public:
     virtual void printEmptyLine() = 0;
     // One line of texts, each starting at its tab column.
     virtual void printLine(const QList<std::pair<int, QString>> &columns) = 0;
-    virtual void endDocument() = 0;
+    virtual PrintOutcome endDocument() = 0;
 };
 
-// Prints on the system's default printer through QPainter. The document
-// starts with its first line and goes to the printer at its end. Without a
-// printer, or when the printer refuses the job, the steps are skipped
-// silently: the report has nobody to tell.
+// Prints through the print system (CUPS): each document is painted with
+// QPainter into a PDF file, on the page of the default printer, and at its
+// end handed to that printer. A document that cannot start or that the
+// print system refuses ends with the reason; its lines are skipped.
 class QtReportPrinter : public ReportPrinter {
 public:
     // The device a document is painted on; nullptr when there is none.
     using DeviceOpener = std::function<QPaintDevice *()>;
 
     QtReportPrinter();
+    // Paints each document on the device given and hands it to nobody:
+    // for looking at the page.
     explicit QtReportPrinter(DeviceOpener openDevice);
     ~QtReportPrinter() override;
 
@@ -44,16 +53,18 @@ public:
     void setBold(bool bold) override;
     void printEmptyLine() override;
     void printLine(const QList<std::pair<int, QString>> &columns) override;
-    void endDocument() override;
+    PrintOutcome endDocument() override;
 
 private:
-    QPaintDevice *defaultPrinter();
+    QPaintDevice *openPdf();
     bool started();
+    PrintOutcome finish();
 
     DeviceOpener openDevice_;
+    std::unique_ptr<QTemporaryDir> pdfFolder_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;
-    double y_ = 0;        // top of the next line, in device pixels
-    bool failed_ = false; // this document could not start
+    double y_ = 0;    // top of the next line, in device pixels
+    QString failure_; // why this document could not start
 };

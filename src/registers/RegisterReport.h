@@ -8,9 +8,11 @@ class App;
 class QDate;
 class QTime;
 class ReportPrinter;
+struct PrintOutcome;
 
 // Prints the register status report on the default printer: the values the
-// register table holds, not what the register window's rows show.
+// register table holds, not what the register window's rows show. A report
+// that does not reach the printer says why in one box.
 void PrintRegisterStatus(App &app);
 
 // The report's lines, without a printer. A line is a list of texts, each at
@@ -30,8 +32,9 @@ Line dateLine(const QDate &date);
 Line timeLine(const QTime &time, const QString &amText, const QString &pmText);
 Line softwareLine();
 
-// The whole page on a printer, with the table values given.
-void print(ReportPrinter &printer, const QList<qint16> &values, const QString &configFileName,
-           const QDate &date, const QTime &time);
+// The whole page on a printer, with the table values given; how the
+// document ended.
+PrintOutcome print(ReportPrinter &printer, const QList<qint16> &values,
+                   const QString &configFileName, const QDate &date, const QTime &time);
 
 } // namespace RegisterReport

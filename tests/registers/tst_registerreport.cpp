@@ -1,3 +1,4 @@
+#include "ExpectedBoxes.h"
 #include "RecordingReportPrinter.h"
 #include "RegisterWindowFixture.h"
 #include "platform/ReportPrinter.h"
@@ -6,6 +7,7 @@
 #include <QDate>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -71,6 +73,7 @@ int firstInkRow(const QImage &image)
 class TestRegisterReport : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void registerLine_data();
     void registerLine();
     void nameLine_data();
@@ -80,10 +83,28 @@ private slots:
     void softwareLine();
     void wholePage();
     void printsTheTableNotTheRows();
-    void withoutPrinterNothingHappens();
+    void documentEndDecidesTheBox_data();
+    void documentEndDecidesTheBox();
+    void withoutPrinterEachRunSaysSo_data();
+    void withoutPrinterEachRunSaysSo();
     void printerPlacesTabColumns();
     void printerWithoutDeviceSkipsTheDocument();
+
+private:
+    // Where this test's print service would be, were there one.
+    QTemporaryDir noServiceFolder_;
+    QString noServiceSocket_;
 };
+
+// No print service for the program's own printer: CUPS_SERVER names a
+// socket that does not exist. Set before anything asks CUPS, which reads
+// it once.
+void TestRegisterReport::initTestCase()
+{
+    QVERIFY(noServiceFolder_.isValid());
+    noServiceSocket_ = noServiceFolder_.filePath(QStringLiteral("cups.sock"));
+    qputenv("CUPS_SERVER", noServiceSocket_.toLocal8Bit());
+}
 
 void TestRegisterReport::registerLine_data()
 {
@@ -216,24 +237,85 @@ void TestRegisterReport::printsTheTableNotTheRows()
     QCOMPARE(f.printer.ops.count(QStringLiteral("end")), 2);
 }
 
-// The program's own printer with no printer installed: each run tries its
-// document and returns quietly, with nothing changed.
-void TestRegisterReport::withoutPrinterNothingHappens()
+// What the printer answers at the document's end decides the box: none
+// for a printed report, one with the printer's reason for a refused one.
+// The report itself is the same either way.
+void TestRegisterReport::documentEndDecidesTheBox_data()
 {
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("printed") << true << QString() << QString();
+    QTest::newRow("refused")
+        << false << QStringLiteral("Destination \"A\" is not accepting jobs.")
+        << QStringLiteral("The register report could not be printed.\r"
+                          "Destination \"A\" is not accepting jobs.");
+    QTest::newRow("stopped") << false << QStringLiteral("Printer \"A\" is stopped: Out of paper")
+                             << QStringLiteral("The register report could not be printed.\r"
+                                               "Printer \"A\" is stopped: Out of paper");
+}
+
+void TestRegisterReport::documentEndDecidesTheBox()
+{
+    QFETCH(bool, printed);
+    QFETCH(QString, reason);
+    QFETCH(QString, box);
+    ReportFixture f;
+    f.printer.outcome = PrintOutcome{printed, reason};
+    f.app.core.Regs[DEFCORE].Value = 0x15;
+    const qsizetype logBefore = f.ts.logLines().size();
+    if (!box.isEmpty())
+        f.ts.boxes.expect(box);
+
+    PrintRegisterStatus(f.app);
+
+    QCOMPARE(f.ts.boxes.shown.size(), box.isEmpty() ? 0 : 1);
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(f.printer.lines().size(), 4 + 3 + 13 + 2 + 4);
+    QCOMPARE(f.printer.lines()[7 + DEFCORE], QStringLiteral("13: 6|30:00010101|55:15|77:21"));
+    QCOMPARE(f.printer.ops.count(QStringLiteral("end")), 1);
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QCOMPARE(f.ts.logLines().size(), logBefore);
+    QCOMPARE(f.app.core.Regs[DEFCORE].Value, qint16(0x15));
+}
+
+// The program's own printer with no print service, or with no page to
+// paint on: each run tries its document anew and says once why it did not
+// print, with nothing changed.
+void TestRegisterReport::withoutPrinterEachRunSaysSo_data()
+{
+    QTest::addColumn<bool>("throughCups");
+    QTest::addColumn<QString>("reason"); // %1: where the print service would be
+    QTest::newRow("no print service") << true << "No print service answers at %1.";
+    QTest::newRow("no page to paint on") << false << "The page could not be prepared.";
+}
+
+void TestRegisterReport::withoutPrinterEachRunSaysSo()
+{
+    QFETCH(bool, throughCups);
+    QFETCH(QString, reason);
     int opened = 0;
-    QtReportPrinter noPrinter([&opened]() -> QPaintDevice * {
+    QtReportPrinter noPage([&opened]() -> QPaintDevice * {
         ++opened;
         return nullptr;
     });
-    ReportFixture f(&noPrinter);
+    QtReportPrinter noService;
+    ReportFixture f(throughCups ? &noService : &noPage);
     f.app.core.Regs[DEFCORE].Value = 0x15;
     const qsizetype logBefore = f.ts.logLines().size();
+    const QString box =
+        ExpectedBoxes::reportNotPrinted(throughCups ? reason.arg(noServiceSocket_) : reason);
+    f.ts.boxes.expect(box);
+    f.ts.boxes.expect(box);
 
     PrintRegisterStatus(f.app);
+    QCOMPARE(f.ts.boxes.shown.size(), 1);
     PrintRegisterStatus(f.app);
 
-    QCOMPARE(opened, 2);
-    QVERIFY(f.ts.boxes.shown.isEmpty());
+    QCOMPARE(opened, throughCups ? 0 : 2);
+    QCOMPARE(f.ts.boxes.shown.size(), 2);
+    QVERIFY(f.ts.boxes.allShown());
     QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
     QVERIFY(f.ts.evm.transfers.isEmpty());
     QCOMPARE(f.ts.logLines().size(), logBefore);
@@ -253,7 +335,7 @@ void TestRegisterReport::printerPlacesTabColumns()
     printer.printEmptyLine();
     printer.printEmptyLine();
     printer.printLine({{21, QStringLiteral("H")}});
-    printer.endDocument();
+    QVERIFY(printer.endDocument().printed);
 
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPointSizeF(12);
@@ -277,7 +359,9 @@ void TestRegisterReport::printerWithoutDeviceSkipsTheDocument()
         printer.setFontName(QStringLiteral("arial"));
         printer.printEmptyLine();
         printer.printLine({{10, QStringLiteral("Name: ")}});
-        printer.endDocument();
+        const PrintOutcome outcome = printer.endDocument();
+        QVERIFY(!outcome.printed);
+        QCOMPARE(outcome.reason, QStringLiteral("The page could not be prepared."));
     }
     QCOMPARE(opened, 2); // once per document, tried again for the next
 }

@@ -53,6 +53,13 @@ inline QString noValueNoticeOfSeveral(const QString &registers)
            + QStringLiteral(" hold no value: read them before changing them.");
 }
 
+// The printed report that did not reach the printer, with the print
+// system's reason.
+inline QString reportNotPrinted(const QString &reason)
+{
+    return QStringLiteral("The register report could not be printed.\r") + reason;
+}
+
 inline void expectCommunicationError(ScriptedMessageBoxes &boxes, bool reading, int reg,
                                      MsgAnswer answer)
 {

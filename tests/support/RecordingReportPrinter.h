@@ -20,7 +20,11 @@ public:
             parts << QString::number(tab) + QLatin1Char(':') + text;
         ops << QStringLiteral("line ") + parts.join(QLatin1Char('|'));
     }
-    void endDocument() override { ops << QStringLiteral("end"); }
+    PrintOutcome endDocument() override
+    {
+        ops << QStringLiteral("end");
+        return outcome;
+    }
 
     // The printed lines only (empty lines as ""), in order.
     QStringList lines() const
@@ -36,4 +40,5 @@ public:
     }
 
     QStringList ops;
+    PrintOutcome outcome; // what each document's end answers
 };
