@@ -78,6 +78,32 @@ QString stoppedReason(http_t *http, const cups_dest_t &dest)
 
 namespace PrintSystem {
 
+PrinterList printers()
+{
+    PrinterList list;
+    const Connection http = connectToService();
+    if (!http) {
+        list.failure = noServiceReason();
+        return list;
+    }
+    cups_dest_t *dests = nullptr;
+    const int count = cupsGetDests2(http.get(), &dests);
+    for (int i = 0; i < count; ++i) {
+        list.names << nameOf(dests[i]);
+        if (dests[i].is_default)
+            list.defaultName = list.names.last();
+    }
+    cupsFreeDests(count, dests);
+    if (list.names.isEmpty()) {
+        // With no queue at all CUPS answers "successful", and its error
+        // text is then left over from elsewhere.
+        list.failure = cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST
+                           ? lastCupsError()
+                           : QStringLiteral("The print service offers no printer.");
+    }
+    return list;
+}
+
 QString submitPdf(const QString &printer, const QString &path, const QString &title)
 {
     const Connection http = connectToService();

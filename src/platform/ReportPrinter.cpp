@@ -1,7 +1,5 @@
 #include "platform/ReportPrinter.h"
 
-#include "platform/PrintSystem.h"
-
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,12 +9,13 @@
 
 namespace {
 
-// The default printer's page, its size and margins as Qt's print support
-// knows them, so that the PDF looks as that printer's own page would; Qt's
-// default page where it knows no printer.
-QPageLayout defaultPage()
+// The page of the printer a document goes to, its size and margins as
+// Qt's print support knows them, so that the PDF looks as that printer's
+// own page would; Qt's default page where it knows no such printer.
+QPageLayout pageOf(const QString &printerName)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                    : QPrinterInfo::printerInfo(printerName);
     if (info.isNull())
         return QPrinter(QPrinter::HighResolution).pageLayout();
     return QPrinter(info, QPrinter::HighResolution).pageLayout();
@@ -45,7 +44,7 @@ QPaintDevice *QtReportPrinter::openPdf()
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(folder->filePath(QStringLiteral("report.pdf")));
-    printer->setPageLayout(defaultPage());
+    printer->setPageLayout(pageOf(printerName_));
     printer->setDocName(QCoreApplication::applicationName());
     pdfFolder_ = std::move(folder);
     printer_ = std::move(printer);
@@ -119,7 +118,7 @@ PrintOutcome QtReportPrinter::finish()
     if (!printer_)
         return {}; // painted on the device given, which is all there is to it
     const QString refused =
-        PrintSystem::submitPdf(QString(), printer_->outputFileName(), printer_->docName());
+        PrintSystem::submitPdf(printerName_, printer_->outputFileName(), printer_->docName());
     if (!refused.isEmpty())
         return {false, refused};
     return {};
@@ -133,4 +132,19 @@ PrintOutcome QtReportPrinter::endDocument()
     pdfFolder_.reset();
     failure_.clear();
     return outcome;
+}
+
+PrinterList QtReportPrinter::printers()
+{
+    return PrintSystem::printers();
+}
+
+void QtReportPrinter::setPrinterName(const QString &name)
+{
+    printerName_ = name;
+}
+
+QString QtReportPrinter::printerName() const
+{
+    return printerName_;
 }

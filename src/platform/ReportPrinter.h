@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PrintSystem.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -18,9 +20,9 @@ struct PrintOutcome {
     QString reason;
 };
 
-// The default printer, with the few operations the printed report needs.
-// Tab columns count from 1 at the left edge of the printable area, one
-// column being the average character width of the font in use.
+// The printer the report goes to, with the few operations the printed
+// report needs. Tab columns count from 1 at the left edge of the printable
+// area, one column being the average character width of the font in use.
 class ReportPrinter {
 public:
     virtual ~ReportPrinter() = default;
@@ -31,11 +33,18 @@ public:
     // One line of texts, each starting at its tab column.
     virtual void printLine(const QList<std::pair<int, QString>> &columns) = 0;
     virtual PrintOutcome endDocument() = 0;
+
+    // What the print system offers to choose from.
+    virtual PrinterList printers() = 0;
+    // The printer the following documents go to; empty for the print
+    // system's default. Kept for the run only.
+    virtual void setPrinterName(const QString &name) = 0;
+    virtual QString printerName() const = 0;
 };
 
 // Prints through the print system (CUPS): each document is painted with
-// QPainter into a PDF file, on the page of the default printer, and at its
-// end handed to that printer. A document that cannot start or that the
+// QPainter into a PDF file, on the page of the printer it goes to, and at
+// its end handed to that printer. A document that cannot start or that the
 // print system refuses ends with the reason; its lines are skipped.
 class QtReportPrinter : public ReportPrinter {
 public:
@@ -55,12 +64,17 @@ public:
     void printLine(const QList<std::pair<int, QString>> &columns) override;
     PrintOutcome endDocument() override;
 
+    PrinterList printers() override;
+    void setPrinterName(const QString &name) override;
+    QString printerName() const override;
+
 private:
     QPaintDevice *openPdf();
     bool started();
     PrintOutcome finish();
 
     DeviceOpener openDevice_;
+    QString printerName_;
     std::unique_ptr<QTemporaryDir> pdfFolder_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/Conversions.h"
+#include "platform/PrinterDialogs.h"
 #include "platform/ReportPrinter.h"
 
 #include <QDateTime>
@@ -122,4 +123,20 @@ void PrintRegisterStatus(App &app)
     if (!outcome.printed)
         app.core.box(QStringLiteral("The register report could not be printed.\r")
                      + outcome.reason);
+}
+
+void SetUpPrinter(App &app, QWidget *parent)
+{
+    ReportPrinter *printer = app.services().printer;
+    PrinterDialogs *dialogs = app.services().printerDialogs;
+    if (!printer || !dialogs)
+        return;
+    const PrinterList printers = printer->printers();
+    if (printers.names.isEmpty()) {
+        app.core.box(QStringLiteral("There is no printer to choose.\r") + printers.failure);
+        return;
+    }
+    if (const std::optional<QString> chosen =
+            dialogs->choosePrinter(parent, printers, printer->printerName()))
+        printer->setPrinterName(*chosen);
 }

@@ -1,6 +1,7 @@
 #include "ExpectedBoxes.h"
 #include "RecordingReportPrinter.h"
 #include "RegisterWindowFixture.h"
+#include "ScriptedPrinterDialogs.h"
 #include "platform/ReportPrinter.h"
 #include "registers/RegisterReport.h"
 
@@ -19,8 +20,8 @@ QString joined(const RegisterReport::Line &line)
     return parts.join(QLatin1Char('|'));
 }
 
-// The register window's App with a printer among its services: the
-// recording one unless another is given.
+// The register window's App with a printer and the printer set-up among
+// its services: the recording printer unless another is given.
 struct ReportFixture {
     explicit ReportFixture(ReportPrinter *other = nullptr) : app(servicesWithPrinter(other))
     {
@@ -37,11 +38,13 @@ struct ReportFixture {
     {
         Services s = ts.services();
         s.printer = other ? other : &printer;
+        s.printerDialogs = &dialogs;
         return s;
     }
 
     TestServices ts;
     RecordingReportPrinter printer;
+    ScriptedPrinterDialogs dialogs;
     App app;
 };
 
@@ -87,6 +90,8 @@ private slots:
     void documentEndDecidesTheBox();
     void withoutPrinterEachRunSaysSo_data();
     void withoutPrinterEachRunSaysSo();
+    void setUpPrinter_data();
+    void setUpPrinter();
     void printerPlacesTabColumns();
     void printerWithoutDeviceSkipsTheDocument();
 
@@ -321,6 +326,65 @@ void TestRegisterReport::withoutPrinterEachRunSaysSo()
     QCOMPARE(f.ts.logLines().size(), logBefore);
     QCOMPARE(f.app.core.Regs[DEFCORE].Value, qint16(0x15));
     QVERIFY(f.printer.ops.isEmpty());
+}
+
+// Set up offers what the print system offers and keeps the user's choice
+// for the following reports; Cancel keeps what was there. Without printers
+// it says why and offers nothing.
+void TestRegisterReport::setUpPrinter_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("answer"); // "" for Cancel
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("box");
+    const QStringList ab{"A", "B"};
+    QTest::newRow("B chosen") << ab << QString() << QString() << "B" << "B" << QString();
+    QTest::newRow("A chosen after B") << ab << QString() << "B" << "A" << "A" << QString();
+    QTest::newRow("cancelled keeps the default") << ab << QString() << QString() << QString()
+                                                 << QString() << QString();
+    QTest::newRow("cancelled keeps B") << ab << QString() << "B" << QString() << "B" << QString();
+    QTest::newRow("no print service")
+        << QStringList() << "No print service answers at /run/cups/cups.sock." << "B" << "A"
+        << "B"
+        << "There is no printer to choose.\rNo print service answers at /run/cups/cups.sock.";
+    QTest::newRow("no printer") << QStringList() << "No destinations added." << QString() << "A"
+                                << QString()
+                                << "There is no printer to choose.\rNo destinations added.";
+}
+
+void TestRegisterReport::setUpPrinter()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, failure);
+    QFETCH(QString, before);
+    QFETCH(QString, answer);
+    QFETCH(QString, after);
+    QFETCH(QString, box);
+    ReportFixture f;
+    f.printer.offered = PrinterList{names, names.value(0), failure};
+    f.printer.setPrinterName(before);
+    f.dialogs.answers = {answer.isEmpty() ? std::nullopt : std::optional<QString>(answer)};
+    if (!box.isEmpty())
+        f.ts.boxes.expect(box);
+
+    SetUpPrinter(f.app, nullptr);
+
+    QCOMPARE(f.printer.printerName(), after);
+    QCOMPARE(f.ts.boxes.shown.size(), box.isEmpty() ? 0 : 1);
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    if (names.isEmpty()) {
+        QVERIFY(f.dialogs.offered.isEmpty());
+    } else {
+        QCOMPARE(f.dialogs.offered.size(), 1);
+        QCOMPARE(f.dialogs.offered[0].names, names);
+        QCOMPARE(f.dialogs.offered[0].defaultName, names[0]);
+        QCOMPARE(f.dialogs.currents, QStringList{before});
+    }
+    QCOMPARE(f.printer.ops, QStringList{QStringLiteral("printers")}); // nothing printed
+    QVERIFY(f.ts.evm.transfers.isEmpty());
 }
 
 // A text at column n starts n - 1 average character widths from the left

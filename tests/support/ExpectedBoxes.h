@@ -54,10 +54,14 @@ inline QString noValueNoticeOfSeveral(const QString &registers)
 }
 
 // The printed report that did not reach the printer, with the print
-// system's reason.
+// system's reason; Set up without a printer to offer.
 inline QString reportNotPrinted(const QString &reason)
 {
     return QStringLiteral("The register report could not be printed.\r") + reason;
+}
+inline QString noPrinterToChoose(const QString &reason)
+{
+    return QStringLiteral("There is no printer to choose.\r") + reason;
 }
 
 inline void expectCommunicationError(ScriptedMessageBoxes &boxes, bool reading, int reg,
