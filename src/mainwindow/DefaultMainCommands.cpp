@@ -1,8 +1,10 @@
 #include "mainwindow/DefaultMainCommands.h"
 
+#include "app/App.h"
 #include "auxiliary/Documents.h"
 #include "configsets/ConfigFile.h"
 #include "configsets/ConfigMemories.h"
+#include "mainwindow/mdiMain.h"
 #include "registers/RegisterReport.h"
 
 void DefaultMainCommands::LoadFile(const QString &FileName)
@@ -18,6 +20,11 @@ void DefaultMainCommands::SaveFile(const QString &FileName)
 void DefaultMainCommands::PrintRegisterStatus()
 {
     ::PrintRegisterStatus(app_);
+}
+
+void DefaultMainCommands::SetUpPrinter()
+{
+    ::SetUpPrinter(app_, app_.mdiMain.get());
 }
 
 void DefaultMainCommands::OpenDocument(const QString &Path)

@@ -12,6 +12,7 @@ public:
     void LoadFile(const QString &FileName) override;
     void SaveFile(const QString &FileName) override;
     void PrintRegisterStatus() override;
+    void SetUpPrinter() override;
     void OpenDocument(const QString &Path) override;
     void OpenDatasheet(const QString &PartName) override;
     void RunExternalProgram(const QString &Program) override;

@@ -11,6 +11,8 @@ public:
     virtual void LoadFile(const QString &FileName) = 0;
     virtual void SaveFile(const QString &FileName) = 0;
     virtual void PrintRegisterStatus() = 0;
+    // Print > Set up: the printer the report goes to.
+    virtual void SetUpPrinter() = 0;
     virtual void OpenDocument(const QString &Path) = 0;
     virtual void OpenDatasheet(const QString &PartName) = 0;
     virtual void RunExternalProgram(const QString &Program) = 0;

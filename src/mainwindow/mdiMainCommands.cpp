@@ -10,7 +10,6 @@
 #include "mainwindow/WindowFrame.h"
 #include "panel/frmDisplay.h"
 #include "platform/FileDialogs.h"
-#include "platform/PrinterDialogs.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/ScreenUnits.h"
 #include "platform/controls/CommandButton3D.h"
@@ -236,8 +235,7 @@ void mdiMain::mnuPrintInputs_Click()
 
 void mdiMain::mnuPrintSetup_Click()
 {
-    if (PrinterDialogs *dialogs = app_.services().printerDialogs)
-        dialogs->showPrinterSetup(this);
+    commands_->SetUpPrinter();
 }
 
 void mdiMain::mnuAnalysisReg_Click()

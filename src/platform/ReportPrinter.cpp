@@ -1,13 +1,29 @@
 #include "platform/ReportPrinter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
-QtReportPrinter::QtReportPrinter() : openDevice_([this] { return defaultPrinter(); })
+namespace {
+
+// The page of the printer a document goes to, its size and margins as
+// Qt's print support knows them, so that the PDF looks as that printer's
+// own page would; Qt's default page where it knows no such printer.
+QPageLayout pageOf(const QString &printerName)
 {
+    const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                    : QPrinterInfo::printerInfo(printerName);
+    if (info.isNull())
+        return QPrinter(QPrinter::HighResolution).pageLayout();
+    return QPrinter(info, QPrinter::HighResolution).pageLayout();
 }
+
+} // namespace
+
+QtReportPrinter::QtReportPrinter() = default;
 
 QtReportPrinter::QtReportPrinter(DeviceOpener openDevice) : openDevice_(std::move(openDevice))
 {
@@ -18,12 +34,20 @@ QtReportPrinter::~QtReportPrinter()
     endDocument();
 }
 
-QPaintDevice *QtReportPrinter::defaultPrinter()
+QPaintDevice *QtReportPrinter::openPdf()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid()) {
+        failure_ = QStringLiteral("The page could not be prepared: ") + folder->errorString();
         return nullptr;
-    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(folder->filePath(QStringLiteral("report.pdf")));
+    printer->setPageLayout(pageOf(printerName_));
+    printer->setDocName(QCoreApplication::applicationName());
+    pdfFolder_ = std::move(folder);
+    printer_ = std::move(printer);
     return printer_.get();
 }
 
@@ -33,13 +57,15 @@ bool QtReportPrinter::started()
 {
     if (painter_)
         return true;
-    if (failed_)
+    if (!failure_.isEmpty())
         return false;
-    QPaintDevice *device = openDevice_();
+    QPaintDevice *device = openDevice_ ? openDevice_() : openPdf();
     auto painter = std::make_unique<QPainter>();
     if (!device || !painter->begin(device)) {
-        failed_ = true;
+        if (failure_.isEmpty())
+            failure_ = QStringLiteral("The page could not be prepared.");
         printer_.reset();
+        pdfFolder_.reset();
         return false;
     }
     painter_ = std::move(painter);
@@ -80,11 +106,45 @@ void QtReportPrinter::printLine(const QList<std::pair<int, QString>> &columns)
     y_ += metrics.lineSpacing();
 }
 
-void QtReportPrinter::endDocument()
+PrintOutcome QtReportPrinter::finish()
 {
-    if (painter_)
-        painter_->end();
+    if (!failure_.isEmpty())
+        return {false, failure_};
+    if (!painter_)
+        return {}; // no line, so nothing to hand over
+    const bool written = painter_->end();
+    if (!written)
+        return {false, QStringLiteral("The page could not be written.")};
+    if (!printer_)
+        return {}; // painted on the device given, which is all there is to it
+    const QString refused =
+        PrintSystem::submitPdf(printerName_, printer_->outputFileName(), printer_->docName());
+    if (!refused.isEmpty())
+        return {false, refused};
+    return {};
+}
+
+PrintOutcome QtReportPrinter::endDocument()
+{
+    const PrintOutcome outcome = finish();
     painter_.reset();
     printer_.reset();
-    failed_ = false;
+    pdfFolder_.reset();
+    failure_.clear();
+    return outcome;
+}
+
+PrinterList QtReportPrinter::printers()
+{
+    return PrintSystem::printers();
+}
+
+void QtReportPrinter::setPrinterName(const QString &name)
+{
+    printerName_ = name;
+}
+
+QString QtReportPrinter::printerName() const
+{
+    return printerName_;
 }

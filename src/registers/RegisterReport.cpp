@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/Conversions.h"
+#include "platform/PrinterDialogs.h"
 #include "platform/ReportPrinter.h"
 
 #include <QDateTime>
@@ -81,8 +82,8 @@ Line softwareLine()
                                 + QStringLiteral(", Build ") + numberWithSign(AppBuild.toDouble())}};
 }
 
-void print(ReportPrinter &printer, const QList<qint16> &values, const QString &configFileName,
-           const QDate &date, const QTime &time)
+PrintOutcome print(ReportPrinter &printer, const QList<qint16> &values,
+                   const QString &configFileName, const QDate &date, const QTime &time)
 {
     const QLocale host = QLocale::system();
     printer.setFontName(QStringLiteral("arial"));
@@ -103,7 +104,7 @@ void print(ReportPrinter &printer, const QList<qint16> &values, const QString &c
     printer.printLine(dateLine(date));
     printer.printLine(timeLine(time, host.amText(), host.pmText()));
     printer.printLine(softwareLine());
-    printer.endDocument();
+    return printer.endDocument();
 }
 
 } // namespace RegisterReport
@@ -117,5 +118,25 @@ void PrintRegisterStatus(App &app)
     for (const RegRecord &reg : app.core.Regs)
         values.append(reg.Value);
     const QDateTime now = QDateTime::currentDateTime();
-    RegisterReport::print(*printer, values, app.ConfigFileName, now.date(), now.time());
+    const PrintOutcome outcome =
+        RegisterReport::print(*printer, values, app.ConfigFileName, now.date(), now.time());
+    if (!outcome.printed)
+        app.core.box(QStringLiteral("The register report could not be printed.\r")
+                     + outcome.reason);
+}
+
+void SetUpPrinter(App &app, QWidget *parent)
+{
+    ReportPrinter *printer = app.services().printer;
+    PrinterDialogs *dialogs = app.services().printerDialogs;
+    if (!printer || !dialogs)
+        return;
+    const PrinterList printers = printer->printers();
+    if (printers.names.isEmpty()) {
+        app.core.box(QStringLiteral("There is no printer to choose.\r") + printers.failure);
+        return;
+    }
+    if (const std::optional<QString> chosen =
+            dialogs->choosePrinter(parent, printers, printer->printerName()))
+        printer->setPrinterName(*chosen);
 }

@@ -7,11 +7,19 @@
 class App;
 class QDate;
 class QTime;
+class QWidget;
 class ReportPrinter;
+struct PrintOutcome;
 
-// Prints the register status report on the default printer: the values the
-// register table holds, not what the register window's rows show.
+// Prints the register status report on the printer chosen in Set up, or
+// else the print system's default: the values the register table holds,
+// not what the register window's rows show. A report that does not reach
+// the printer says why in one box.
 void PrintRegisterStatus(App &app);
+
+// Print > Set up: the user chooses the printer the report goes to for the
+// rest of the run. Without printers to choose from, a box says why.
+void SetUpPrinter(App &app, QWidget *parent);
 
 // The report's lines, without a printer. A line is a list of texts, each at
 // its tab column (counted from 1).
@@ -30,8 +38,9 @@ Line dateLine(const QDate &date);
 Line timeLine(const QTime &time, const QString &amText, const QString &pmText);
 Line softwareLine();
 
-// The whole page on a printer, with the table values given.
-void print(ReportPrinter &printer, const QList<qint16> &values, const QString &configFileName,
-           const QDate &date, const QTime &time);
+// The whole page on a printer, with the table values given; how the
+// document ended.
+PrintOutcome print(ReportPrinter &printer, const QList<qint16> &values,
+                   const QString &configFileName, const QDate &date, const QTime &time);
 
 } // namespace RegisterReport

@@ -27,6 +27,7 @@ public:
     void LoadFile(const QString &f) override { calls << QStringLiteral("LoadFile(%1)").arg(f); }
     void SaveFile(const QString &f) override { calls << QStringLiteral("SaveFile(%1)").arg(f); }
     void PrintRegisterStatus() override { calls << QStringLiteral("PrintRegisterStatus()"); }
+    void SetUpPrinter() override { calls << QStringLiteral("SetUpPrinter()"); }
     void OpenDocument(const QString &p) override { calls << QStringLiteral("OpenDocument(%1)").arg(p); }
     void OpenDatasheet(const QString &p) override { calls << QStringLiteral("OpenDatasheet(%1)").arg(p); }
     void RunExternalProgram(const QString &p) override
@@ -207,6 +208,7 @@ void tst_menustoolbar::menuCommands_data()
     QTest::newRow("Config 1") << "mnuFileConfig1" << "SaveClearConfig(1)";
     QTest::newRow("Config 4") << "mnuFileConfig4" << "SaveClearConfig(4)";
     QTest::newRow("Current Register Values") << "mnuPrintInputs" << "PrintRegisterStatus()";
+    QTest::newRow("Print Setup") << "mnuPrintSetup" << "SetUpPrinter()";
 }
 
 void tst_menustoolbar::menuCommands()

@@ -1,11 +1,14 @@
+#include "ExpectedBoxes.h"
 #include "RecordingReportPrinter.h"
 #include "RegisterWindowFixture.h"
+#include "ScriptedPrinterDialogs.h"
 #include "platform/ReportPrinter.h"
 #include "registers/RegisterReport.h"
 
 #include <QDate>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -17,8 +20,8 @@ QString joined(const RegisterReport::Line &line)
     return parts.join(QLatin1Char('|'));
 }
 
-// The register window's App with a printer among its services: the
-// recording one unless another is given.
+// The register window's App with a printer and the printer set-up among
+// its services: the recording printer unless another is given.
 struct ReportFixture {
     explicit ReportFixture(ReportPrinter *other = nullptr) : app(servicesWithPrinter(other))
     {
@@ -35,11 +38,13 @@ struct ReportFixture {
     {
         Services s = ts.services();
         s.printer = other ? other : &printer;
+        s.printerDialogs = &dialogs;
         return s;
     }
 
     TestServices ts;
     RecordingReportPrinter printer;
+    ScriptedPrinterDialogs dialogs;
     App app;
 };
 
@@ -71,6 +76,7 @@ int firstInkRow(const QImage &image)
 class TestRegisterReport : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void registerLine_data();
     void registerLine();
     void nameLine_data();
@@ -80,10 +86,30 @@ private slots:
     void softwareLine();
     void wholePage();
     void printsTheTableNotTheRows();
-    void withoutPrinterNothingHappens();
+    void documentEndDecidesTheBox_data();
+    void documentEndDecidesTheBox();
+    void withoutPrinterEachRunSaysSo_data();
+    void withoutPrinterEachRunSaysSo();
+    void setUpPrinter_data();
+    void setUpPrinter();
     void printerPlacesTabColumns();
     void printerWithoutDeviceSkipsTheDocument();
+
+private:
+    // Where this test's print service would be, were there one.
+    QTemporaryDir noServiceFolder_;
+    QString noServiceSocket_;
 };
+
+// No print service for the program's own printer: CUPS_SERVER names a
+// socket that does not exist. Set before anything asks CUPS, which reads
+// it once.
+void TestRegisterReport::initTestCase()
+{
+    QVERIFY(noServiceFolder_.isValid());
+    noServiceSocket_ = noServiceFolder_.filePath(QStringLiteral("cups.sock"));
+    qputenv("CUPS_SERVER", noServiceSocket_.toLocal8Bit());
+}
 
 void TestRegisterReport::registerLine_data()
 {
@@ -216,29 +242,149 @@ void TestRegisterReport::printsTheTableNotTheRows()
     QCOMPARE(f.printer.ops.count(QStringLiteral("end")), 2);
 }
 
-// The program's own printer with no printer installed: each run tries its
-// document and returns quietly, with nothing changed.
-void TestRegisterReport::withoutPrinterNothingHappens()
+// What the printer answers at the document's end decides the box: none
+// for a printed report, one with the printer's reason for a refused one.
+// The report itself is the same either way.
+void TestRegisterReport::documentEndDecidesTheBox_data()
 {
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("printed") << true << QString() << QString();
+    QTest::newRow("refused")
+        << false << QStringLiteral("Destination \"A\" is not accepting jobs.")
+        << QStringLiteral("The register report could not be printed.\r"
+                          "Destination \"A\" is not accepting jobs.");
+    QTest::newRow("stopped") << false << QStringLiteral("Printer \"A\" is stopped: Out of paper")
+                             << QStringLiteral("The register report could not be printed.\r"
+                                               "Printer \"A\" is stopped: Out of paper");
+}
+
+void TestRegisterReport::documentEndDecidesTheBox()
+{
+    QFETCH(bool, printed);
+    QFETCH(QString, reason);
+    QFETCH(QString, box);
+    ReportFixture f;
+    f.printer.outcome = PrintOutcome{printed, reason};
+    f.app.core.Regs[DEFCORE].Value = 0x15;
+    const qsizetype logBefore = f.ts.logLines().size();
+    if (!box.isEmpty())
+        f.ts.boxes.expect(box);
+
+    PrintRegisterStatus(f.app);
+
+    QCOMPARE(f.ts.boxes.shown.size(), box.isEmpty() ? 0 : 1);
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    QCOMPARE(f.printer.lines().size(), 4 + 3 + 13 + 2 + 4);
+    QCOMPARE(f.printer.lines()[7 + DEFCORE], QStringLiteral("13: 6|30:00010101|55:15|77:21"));
+    QCOMPARE(f.printer.ops.count(QStringLiteral("end")), 1);
+    QVERIFY(f.ts.evm.transfers.isEmpty());
+    QCOMPARE(f.ts.logLines().size(), logBefore);
+    QCOMPARE(f.app.core.Regs[DEFCORE].Value, qint16(0x15));
+}
+
+// The program's own printer with no print service, or with no page to
+// paint on: each run tries its document anew and says once why it did not
+// print, with nothing changed.
+void TestRegisterReport::withoutPrinterEachRunSaysSo_data()
+{
+    QTest::addColumn<bool>("throughCups");
+    QTest::addColumn<QString>("reason"); // %1: where the print service would be
+    QTest::newRow("no print service") << true << "No print service answers at %1.";
+    QTest::newRow("no page to paint on") << false << "The page could not be prepared.";
+}
+
+void TestRegisterReport::withoutPrinterEachRunSaysSo()
+{
+    QFETCH(bool, throughCups);
+    QFETCH(QString, reason);
     int opened = 0;
-    QtReportPrinter noPrinter([&opened]() -> QPaintDevice * {
+    QtReportPrinter noPage([&opened]() -> QPaintDevice * {
         ++opened;
         return nullptr;
     });
-    ReportFixture f(&noPrinter);
+    QtReportPrinter noService;
+    ReportFixture f(throughCups ? &noService : &noPage);
     f.app.core.Regs[DEFCORE].Value = 0x15;
     const qsizetype logBefore = f.ts.logLines().size();
+    const QString box =
+        ExpectedBoxes::reportNotPrinted(throughCups ? reason.arg(noServiceSocket_) : reason);
+    f.ts.boxes.expect(box);
+    f.ts.boxes.expect(box);
 
     PrintRegisterStatus(f.app);
+    QCOMPARE(f.ts.boxes.shown.size(), 1);
     PrintRegisterStatus(f.app);
 
-    QCOMPARE(opened, 2);
-    QVERIFY(f.ts.boxes.shown.isEmpty());
+    QCOMPARE(opened, throughCups ? 0 : 2);
+    QCOMPARE(f.ts.boxes.shown.size(), 2);
+    QVERIFY(f.ts.boxes.allShown());
     QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
     QVERIFY(f.ts.evm.transfers.isEmpty());
     QCOMPARE(f.ts.logLines().size(), logBefore);
     QCOMPARE(f.app.core.Regs[DEFCORE].Value, qint16(0x15));
     QVERIFY(f.printer.ops.isEmpty());
+}
+
+// Set up offers what the print system offers and keeps the user's choice
+// for the following reports; Cancel keeps what was there. Without printers
+// it says why and offers nothing.
+void TestRegisterReport::setUpPrinter_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("answer"); // "" for Cancel
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("box");
+    const QStringList ab{"A", "B"};
+    QTest::newRow("B chosen") << ab << QString() << QString() << "B" << "B" << QString();
+    QTest::newRow("A chosen after B") << ab << QString() << "B" << "A" << "A" << QString();
+    QTest::newRow("cancelled keeps the default") << ab << QString() << QString() << QString()
+                                                 << QString() << QString();
+    QTest::newRow("cancelled keeps B") << ab << QString() << "B" << QString() << "B" << QString();
+    QTest::newRow("no print service")
+        << QStringList() << "No print service answers at /run/cups/cups.sock." << "B" << "A"
+        << "B"
+        << "There is no printer to choose.\rNo print service answers at /run/cups/cups.sock.";
+    QTest::newRow("no printer") << QStringList() << "No destinations added." << QString() << "A"
+                                << QString()
+                                << "There is no printer to choose.\rNo destinations added.";
+}
+
+void TestRegisterReport::setUpPrinter()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, failure);
+    QFETCH(QString, before);
+    QFETCH(QString, answer);
+    QFETCH(QString, after);
+    QFETCH(QString, box);
+    ReportFixture f;
+    f.printer.offered = PrinterList{names, names.value(0), failure};
+    f.printer.setPrinterName(before);
+    f.dialogs.answers = {answer.isEmpty() ? std::nullopt : std::optional<QString>(answer)};
+    if (!box.isEmpty())
+        f.ts.boxes.expect(box);
+
+    SetUpPrinter(f.app, nullptr);
+
+    QCOMPARE(f.printer.printerName(), after);
+    QCOMPARE(f.ts.boxes.shown.size(), box.isEmpty() ? 0 : 1);
+    QVERIFY(f.ts.boxes.allShown());
+    QVERIFY2(f.ts.boxes.failures.isEmpty(), qPrintable(f.ts.boxes.failures.join('\n')));
+    if (names.isEmpty()) {
+        QVERIFY(f.dialogs.offered.isEmpty());
+    } else {
+        QCOMPARE(f.dialogs.offered.size(), 1);
+        QCOMPARE(f.dialogs.offered[0].names, names);
+        QCOMPARE(f.dialogs.offered[0].defaultName, names[0]);
+        QCOMPARE(f.dialogs.currents, QStringList{before});
+    }
+    QCOMPARE(f.printer.ops, QStringList{QStringLiteral("printers")}); // nothing printed
+    QVERIFY(f.ts.evm.transfers.isEmpty());
 }
 
 // A text at column n starts n - 1 average character widths from the left
@@ -253,7 +399,7 @@ void TestRegisterReport::printerPlacesTabColumns()
     printer.printEmptyLine();
     printer.printEmptyLine();
     printer.printLine({{21, QStringLiteral("H")}});
-    printer.endDocument();
+    QVERIFY(printer.endDocument().printed);
 
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPointSizeF(12);
@@ -277,7 +423,9 @@ void TestRegisterReport::printerWithoutDeviceSkipsTheDocument()
         printer.setFontName(QStringLiteral("arial"));
         printer.printEmptyLine();
         printer.printLine({{10, QStringLiteral("Name: ")}});
-        printer.endDocument();
+        const PrintOutcome outcome = printer.endDocument();
+        QVERIFY(!outcome.printed);
+        QCOMPARE(outcome.reason, QStringLiteral("The page could not be prepared."));
     }
     QCOMPARE(opened, 2); // once per document, tried again for the next
 }

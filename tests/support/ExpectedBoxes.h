@@ -53,6 +53,17 @@ inline QString noValueNoticeOfSeveral(const QString &registers)
            + QStringLiteral(" hold no value: read them before changing them.");
 }
 
+// The printed report that did not reach the printer, with the print
+// system's reason; Set up without a printer to offer.
+inline QString reportNotPrinted(const QString &reason)
+{
+    return QStringLiteral("The register report could not be printed.\r") + reason;
+}
+inline QString noPrinterToChoose(const QString &reason)
+{
+    return QStringLiteral("There is no printer to choose.\r") + reason;
+}
+
 inline void expectCommunicationError(ScriptedMessageBoxes &boxes, bool reading, int reg,
                                      MsgAnswer answer)
 {

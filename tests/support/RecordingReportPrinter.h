@@ -6,7 +6,8 @@
 
 // A printer that writes down what it is asked to do, one text per
 // operation: "font arial", "size 18", "bold on", "bold off", "empty",
-// "line 13: 0|30:00100011|..." (column and text, joined by "|"), "end".
+// "line 13: 0|30:00100011|..." (column and text, joined by "|"), "end",
+// "printers" (the list of printers asked for).
 class RecordingReportPrinter : public ReportPrinter {
 public:
     void setFontName(const QString &face) override { ops << QStringLiteral("font ") + face; }
@@ -20,7 +21,19 @@ public:
             parts << QString::number(tab) + QLatin1Char(':') + text;
         ops << QStringLiteral("line ") + parts.join(QLatin1Char('|'));
     }
-    void endDocument() override { ops << QStringLiteral("end"); }
+    PrintOutcome endDocument() override
+    {
+        ops << QStringLiteral("end");
+        return outcome;
+    }
+
+    PrinterList printers() override
+    {
+        ops << QStringLiteral("printers");
+        return offered;
+    }
+    void setPrinterName(const QString &name) override { printerName_ = name; }
+    QString printerName() const override { return printerName_; }
 
     // The printed lines only (empty lines as ""), in order.
     QStringList lines() const
@@ -36,4 +49,9 @@ public:
     }
 
     QStringList ops;
+    PrintOutcome outcome; // what each document's end answers
+    PrinterList offered;  // what the print system offers
+
+private:
+    QString printerName_;
 };
