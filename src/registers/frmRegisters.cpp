@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 
 namespace {
 
@@ -38,6 +39,9 @@ frmRegisters::frmRegisters(App &app, QWidget *parent) : QWidget(parent), app_(ap
     createDetailPanel();
     connectCommands();
     resize(twipsToPixels(kDesignClient.width()), twipsToPixels(kDesignClient.height()));
+    // Below half its design size the rows are too small to read and click;
+    // the window manager keeps a drag above it.
+    setMinimumSize(twipsToPixels(kDesignClient.width() / 2), twipsToPixels(kDesignClient.height() / 2));
     Form_Load();
 }
 
@@ -172,7 +176,13 @@ void frmRegisters::Form_Resize()
 void frmRegisters::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    // A size the window system reports is the window manager's to give (a
+    // drag, a maximise, a restore): the controls are scaled to it as it is.
+    // Asking for another height then would fight the window manager, which
+    // may refuse it while the engineer drags, or drop the maximised state
+    // for it. The height follows the width where the program sets the size.
+    if (!event->spontaneous())
+        Form_Resize();
     // The height rule may have changed the size inside this event; scale to
     // what the window has now.
     SSResizer1->apply();

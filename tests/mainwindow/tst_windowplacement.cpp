@@ -9,6 +9,7 @@
 #include "platform/controls/CommandButton3D.h"
 #include "registers/frmRegisters.h"
 
+#include <QApplication>
 #include <QExposeEvent>
 #include <QLabel>
 #include <QMenu>
@@ -28,19 +29,16 @@ enum class Answer { AsSent, ExposesFirst, None };
 // Stands between the window system and the program's main window from the
 // command on, until the normal state has reached the program (or for good,
 // for no answer). The program's own watch on the window sees only what
-// passes.
+// passes: an application's filter sees every event before the receiver's
+// own filters do.
 class AnswerFilter : public QObject {
 public:
     AnswerFilter(QWindow *window, Answer answer) : window_(window), answer_(answer)
     {
         if (answer_ != Answer::AsSent)
-            window_->installEventFilter(this);
+            qApp->installEventFilter(this);
     }
-    ~AnswerFilter() override
-    {
-        if (window_)
-            window_->removeEventFilter(this);
-    }
+    ~AnswerFilter() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
