@@ -64,6 +64,16 @@ void scaleParts(Result &r, const Input &input)
         input.panelTakes(r.panelWidth, r.panelHeight);
 }
 
+// The window's size as it is; laid out unless minimised.
+Result begin(const Input &input)
+{
+    Result r;
+    r.mainWidth = input.mainWidth;
+    r.mainHeight = input.mainHeight;
+    r.laidOut = input.state != WindowState::Minimized;
+    return r;
+}
+
 } // namespace
 
 double minimumWidth(double screenWidth, double twipsPerPixel)
@@ -73,12 +83,9 @@ double minimumWidth(double screenWidth, double twipsPerPixel)
 
 Result pass(const Input &input)
 {
-    Result r;
-    r.mainWidth = input.mainWidth;
-    r.mainHeight = input.mainHeight;
-    if (input.state == WindowState::Minimized)
+    Result r = begin(input);
+    if (!r.laidOut)
         return r;
-    r.laidOut = true;
     const bool normal = input.state == WindowState::Normal;
     const double px = input.twipsPerPixel;
 
@@ -104,12 +111,9 @@ Result pass(const Input &input)
 
 Result fit(const Input &input)
 {
-    Result r;
-    r.mainWidth = input.mainWidth;
-    r.mainHeight = input.mainHeight;
-    if (input.state == WindowState::Minimized)
+    Result r = begin(input);
+    if (!r.laidOut)
         return r;
-    r.laidOut = true;
     r.passes = 1;
     scaleParts(r, input);
     r.bottomStripTop = r.mainHeight - r.bottomStripHeight;

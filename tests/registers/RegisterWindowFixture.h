@@ -17,22 +17,28 @@
 // The register window over a fresh App with the register table built, the
 // simulated EVM open and nothing recorded yet. The control panel is there
 // only when asked for: without it the window's bus traffic is its own.
+inline void setUpRegisterWindow(App &app, TestServices &ts, const QString &device,
+                                bool withPanel = false)
+{
+    app.core.ProgramFolder = ts.folder.path();
+    app.core.DeviceName = device;
+    app.core.AppTitle = QStringLiteral("QMX8134xEVM Controller");
+    app.frmRegisters = std::make_unique<frmRegisters>(app);
+    if (withPanel)
+        app.frmDisplay = std::make_unique<frmDisplay>(app);
+    app.core.DebugLevel = 3;
+    app.core.OpenAppLog(QString());
+    app.core.InitRegisterTable();
+    app.core.usb().OpenFirstFreeDevice();
+    ts.evm.clearRecord();
+}
+
 struct RegisterWindowFixture {
     explicit RegisterWindowFixture(bool withPanel = false,
                                    const QString &device = QStringLiteral("QMX81340"))
         : app(ts.services())
     {
-        app.core.ProgramFolder = ts.folder.path();
-        app.core.DeviceName = device;
-        app.core.AppTitle = QStringLiteral("QMX8134xEVM Controller");
-        app.frmRegisters = std::make_unique<frmRegisters>(app);
-        if (withPanel)
-            app.frmDisplay = std::make_unique<frmDisplay>(app);
-        app.core.DebugLevel = 3;
-        app.core.OpenAppLog(QString());
-        app.core.InitRegisterTable();
-        app.core.usb().OpenFirstFreeDevice();
-        ts.evm.clearRecord();
+        setUpRegisterWindow(app, ts, device, withPanel);
     }
 
     // The panel's start values, without an EVM, as the start-up runs them;

@@ -25,14 +25,7 @@ QString joined(const RegisterReport::Line &line)
 struct ReportFixture {
     explicit ReportFixture(ReportPrinter *other = nullptr) : app(servicesWithPrinter(other))
     {
-        app.core.ProgramFolder = ts.folder.path();
-        app.core.DeviceName = QStringLiteral("QMX81341");
-        app.frmRegisters = std::make_unique<frmRegisters>(app);
-        app.core.DebugLevel = 3;
-        app.core.OpenAppLog(QString());
-        app.core.InitRegisterTable();
-        app.core.usb().OpenFirstFreeDevice();
-        ts.evm.clearRecord();
+        setUpRegisterWindow(app, ts, QStringLiteral("QMX81341"));
     }
     Services servicesWithPrinter(ReportPrinter *other)
     {

@@ -29,14 +29,7 @@ namespace {
 struct PrintingFixture {
     PrintingFixture() : app(servicesWithPrinter())
     {
-        app.core.ProgramFolder = ts.folder.path();
-        app.core.DeviceName = QStringLiteral("QMX81341");
-        app.frmRegisters = std::make_unique<frmRegisters>(app);
-        app.core.DebugLevel = 3;
-        app.core.OpenAppLog(QString());
-        app.core.InitRegisterTable();
-        app.core.usb().OpenFirstFreeDevice();
-        ts.evm.clearRecord();
+        setUpRegisterWindow(app, ts, QStringLiteral("QMX81341"));
         app.core.Regs[DEFCORE].Value = 0x15;
         logBefore = ts.logLines().size();
     }
