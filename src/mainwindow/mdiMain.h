@@ -126,7 +126,7 @@ private:
     void applyLayout(const MainLayout::Result &layout, bool sizeWindow = true);
     // The window's height in its normal state for a layout: what its menu
     // bar, toolbar, panel and strips need.
-    int normalHeight(const MainLayout::Result &layout) const;
+    int normalHeight(const MainLayout::Result &layout);
     // The layout's limits of the window's width (and the height that goes
     // with the narrowest), as the window's own minimum and maximum size, so
     // that the window manager keeps a drag within them.

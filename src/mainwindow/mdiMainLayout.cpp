@@ -195,14 +195,14 @@ void mdiMain::applyLayout(const MainLayout::Result &layout, bool sizeWindow)
 
     // The window manager's title bar and borders are not ours to size: the
     // window is given what its menu bar, toolbar, panel and strips need.
-    if (QLayout *frame = this->layout())
-        frame->activate();
     QSize panel(px(layout.panelWidth), px(layout.panelHeight));
     // Where the window is not as tall as the panel (maximised on a wide
     // screen, or sized so by the window manager), the panel's area scrolls
     // up and down, and the panel leaves room for the scroll bar rather than
     // scroll sideways too.
     const bool sized = sizeWindow && isNormalState();
+    if (QLayout *frame = this->layout())
+        frame->activate();
     if (!sized && panel.height() > mdiArea->height()) {
         const int bar = mdiArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdiArea);
         const int width = std::max(1, std::min(panel.width(), mdiArea->width() - bar));
@@ -230,8 +230,11 @@ void mdiMain::applyLayout(const MainLayout::Result &layout, bool sizeWindow)
     placedSize_ = size();
 }
 
-int mdiMain::normalHeight(const MainLayout::Result &layout) const
+int mdiMain::normalHeight(const MainLayout::Result &layout)
 {
+    // Counted on the window as its layout stands now, not as it last stood.
+    if (QLayout *frame = this->layout())
+        frame->activate();
     const int around = centralWidget()->height() > 0
                            ? height() - centralWidget()->height()
                            : menuWidget()->sizeHint().height() + Toolbar1->sizeHint().height();

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QExposeEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -113,6 +114,11 @@ void checkMainFrameAt(Placed &s, const Requests &requests, QPoint corner)
                                                .arg(asked.x()).arg(asked.y()).arg(corner.x()).arg(corner.y());
     QVERIFY2(!requests.asked.isEmpty() && asked == corner, qPrintable(seen));
     QVERIFY2(standsAt(frame, corner, s.area()), qPrintable(seen));
+    // The program asked for the height its layout gives that width: what
+    // its menu bar, toolbar, strips and the panel at its aspect need.
+    const QRect size = requests.asked.last();
+    const int chrome = s.main().height() - s.main().mdiArea->viewport()->height();
+    QCOMPARE(size.height(), chrome + qRound(size.width() * 0.6328125));
 }
 
 } // namespace
@@ -169,6 +175,10 @@ void tst_windowplacement::startupCentresTheFrame()
                          + QStringLiteral(", asked for at %1,%2").arg(asked.x()).arg(asked.y());
     QVERIFY2(qAbs(asked.x() - centred.x()) <= 1 && qAbs(asked.y() - centred.y()) <= 1, qPrintable(seen));
     QVERIFY2(standsAt(frame, asked, area), qPrintable(seen));
+    // Where the screen has room for it, the window is as tall as its layout
+    // asks: the panel's area exactly as tall as the panel.
+    if (frame.height() <= area.height())
+        QCOMPARE(s.main().mdiArea->viewport()->height(), s.app->frmDisplay->parentWidget()->height());
 }
 
 void tst_windowplacement::startupCentringYieldsToTheEngineer_data()
