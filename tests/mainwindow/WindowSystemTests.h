@@ -66,6 +66,14 @@ inline bool settle(const QList<QWidget *> &windows)
         if (steady >= 8)
             return true;
     }
+    // What the window system and the program last said of each window.
+    for (QWidget *window : windows) {
+        const X11Window::Geometry g = X11Window::of(*window);
+        qWarning("Not settled: %s: the X server has %s around %s, the program %s%s",
+                 qPrintable(window->objectName()), qPrintable(describe(g.frame)),
+                 qPrintable(describe(g.inner)), qPrintable(describe(window->geometry())),
+                 window->windowHandle() && window->windowHandle()->isExposed() ? "" : ", not exposed");
+    }
     return false;
 }
 
