@@ -193,8 +193,6 @@ void mdiMain::applyLayout(const MainLayout::Result &layout, bool sizeWindow)
     fitStatusPanel(2, kTimePanelWidth);
     fitStatusPanel(3, layout.statusPanel3Width);
 
-    // The window manager's title bar and borders are not ours to size: the
-    // window is given what its menu bar, toolbar, panel and strips need.
     QSize panel(px(layout.panelWidth), px(layout.panelHeight));
     // Where the window is not as tall as the panel (maximised on a wide
     // screen, or sized so by the window manager), the panel's area scrolls
@@ -202,7 +200,7 @@ void mdiMain::applyLayout(const MainLayout::Result &layout, bool sizeWindow)
     // scroll sideways too.
     const bool sized = sizeWindow && isNormalState();
     if (QLayout *frame = this->layout())
-        frame->activate();
+        frame->activate(); // the panel's area as the strips now leave it
     if (!sized && panel.height() > mdiArea->height()) {
         const int bar = mdiArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdiArea);
         const int width = std::max(1, std::min(panel.width(), mdiArea->width() - bar));
@@ -213,6 +211,8 @@ void mdiMain::applyLayout(const MainLayout::Result &layout, bool sizeWindow)
 
     if (!sized)
         return;
+    // The window manager's title bar and borders are not ours to size: the
+    // window is given what its menu bar, toolbar, panel and strips need.
     const QSize target(px(layout.mainWidth), normalHeight(layout));
     placedSize_ = target;
     if (target == size())

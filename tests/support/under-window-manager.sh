@@ -76,4 +76,20 @@ managing() {
 }
 await "$manager did not start." managing
 
+# Its work area (the screen less its panels) may follow a moment later, as
+# icewm's task bar takes its place: the test starts once the work area has
+# stood still for a while.
+workarea() {
+  xprop -root _NET_WORKAREA 2>/dev/null | grep CARDINAL
+}
+await "$manager set no work area." workarea
+last="" steady=0
+for _ in $(seq 200); do
+  now=$(workarea || true)
+  if [ "$now" = "$last" ]; then steady=$((steady + 1)); else steady=0; fi
+  last=$now
+  [ "$steady" -ge 5 ] && break
+  sleep 0.05
+done
+
 QT_QPA_PLATFORM=xcb "$@"
